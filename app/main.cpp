@@ -1,0 +1,5 @@
+#include "platform/Application.h"
+
+int main(int argc, char** argv) {
+    return applicationMain(argc, argv);
+}
