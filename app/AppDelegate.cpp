@@ -1,0 +1,108 @@
+#include "app/AppDelegate.h"
+
+#include "app/DefaultsKeys.h"
+#include "platform/Alert.h"
+#include "platform/AppleScript.h"
+#include "platform/Bundle.h"
+#include "platform/ClassRegistry.h"
+#include "platform/MenuItem.h"
+#include "platform/UserDefaults.h"
+#include "platform/UserDefaultsController.h"
+
+#include <QAction>
+
+#include "BuildSettings.h"
+
+LUMENSWAP_OBJECT_CLASS(AppDelegate)
+
+namespace {
+// Five lines, each indented by 35 spaces, no line feed after the last.
+#define LUMENSWAP_SCRIPT_INDENT "                                   "
+constexpr char toggleScript[] =
+    LUMENSWAP_SCRIPT_INDENT "tell application \"System Events\"\n"
+    LUMENSWAP_SCRIPT_INDENT "tell appearance preferences\n"
+    LUMENSWAP_SCRIPT_INDENT "set dark mode to not dark mode\n"
+    LUMENSWAP_SCRIPT_INDENT "end tell\n"
+    LUMENSWAP_SCRIPT_INDENT "end tell";
+#undef LUMENSWAP_SCRIPT_INDENT
+static_assert(sizeof(toggleScript) - 1 == 284, "the toggle script is 284 characters");
+}  // namespace
+
+AppDelegate::AppDelegate()
+    : m_menuIcn(Bundle::imageNamed(QStringLiteral("menu-icon"))),
+      m_helperName(QString::fromLatin1(BuildSettings::helperIdentifier)) {}
+
+AppDelegate::~AppDelegate() = default;
+
+QVariantMap AppDelegate::registeredDefaults() {
+    return {
+        {DefaultsKeys::lastVersionUsedToUpdatePref, QVariant(0)},
+        {DefaultsKeys::notifyUpdate, QVariant(true)},
+    };
+}
+
+void AppDelegate::initialize() {
+    const QVariantMap defaults = registeredDefaults();
+    UserDefaults::standard().registerDefaults(defaults);
+    UserDefaultsController::shared().setInitialValues(defaults);
+}
+
+QString AppDelegate::appearanceToggleScript() {
+    return QString::fromLatin1(toggleScript);
+}
+
+void AppDelegate::setIsBackgroundApp(bool background) {
+    if (background == m_isBackgroundApp) {
+        return;
+    }
+    m_isBackgroundApp = background;
+    Q_EMIT isBackgroundAppChanged();
+}
+
+void AppDelegate::installStatusItem() {
+    m_statusItem = StatusBar::system().statusItemWithLength(StatusBar::VariableLength);
+    m_statusItem->setMenu(m_statusMenu);
+    m_statusItem->setImage(m_menuIcn);
+}
+
+void AppDelegate::applicationDidFinishLaunching(QObject*) {
+    installStatusItem();
+    showStartAlert();
+}
+
+void AppDelegate::applicationWillTerminate(QObject*) {}
+
+void AppDelegate::showStartAlert() {
+    if (UserDefaults::standard().boolForKey(DefaultsKeys::alertSuppression)) {
+        return;
+    }
+    Alert alert;
+    alert.addButtonWithTitle(QStringLiteral("OK"));
+    alert.setMessageText(QStringLiteral(
+        "Lumenswap provides a fast way to switch your Mac from Light Mode and Dark Mode appearance"));
+    alert.setInformativeText(QStringLiteral(
+        "Lumenswap installs a small icon in the right part of your menubar, always available.\n"
+        "To switch mode simply click it in the menu bar and select 'Switch Appearance Mode'"));
+    alert.setAlertStyle(Alert::Informational);
+    alert.setShowsSuppressionButton(true);
+    alert.runModal();
+    if (alert.suppressionButtonState() == 1) {
+        UserDefaults::standard().setBool(true, DefaultsKeys::alertSuppression);
+    }
+}
+
+void AppDelegate::switchMode(QObject*) {
+    AppleScript script(appearanceToggleScript());
+    QVariantMap errorInfo;
+    script.executeAndReturnError(&errorInfo);
+}
+
+bool AppDelegate::validateMenuItem(QAction* item) {
+    const QString action = MenuItem::action(item);
+    if (action == QStringLiteral("enableLaunchAtLogin:")) {
+        MenuItem::setState(item, m_launchOnLogin ? MenuItem::On : MenuItem::Off);
+    } else if (action == QStringLiteral("disableLaunchAtLogin:")) {
+        MenuItem::setState(item, m_launchOnLogin ? MenuItem::Off : MenuItem::On);
+    }
+    return true;
+}

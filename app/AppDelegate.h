@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/StatusBar.h"
+#include "shell/MVAppDelegateBase.h"
+
+#include <QIcon>
+#include <QMenu>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+// The application's delegate: the status item and its menu, the appearance toggle, the
+// first-run alert.
+class AppDelegate : public MVAppDelegateBase, public MenuItemValidator {
+    Q_OBJECT
+    Q_PROPERTY(QMenu* statusMenu READ statusMenu WRITE setStatusMenu)
+    Q_PROPERTY(bool launchOnLogin READ launchOnLogin WRITE setLaunchOnLogin)
+    Q_PROPERTY(QString helperName READ helperName WRITE setHelperName)
+    Q_PROPERTY(bool isBackgroundApp READ isBackgroundApp WRITE setIsBackgroundApp NOTIFY
+                   isBackgroundAppChanged)
+public:
+    AppDelegate();
+    ~AppDelegate() override;
+
+    // Once per process, before the first delegate exists: registers the defaults and
+    // gives them to the shared user-defaults controller as its initial values.
+    static void initialize();
+    static QVariantMap registeredDefaults();
+    // The script the appearance item runs, exactly as the toggle sends it.
+    static QString appearanceToggleScript();
+
+    QMenu* statusMenu() const { return m_statusMenu; }
+    void setStatusMenu(QMenu* menu) { m_statusMenu = menu; }
+    bool launchOnLogin() const { return m_launchOnLogin; }
+    void setLaunchOnLogin(bool on) { m_launchOnLogin = on; }
+    StatusItem* statusItem() const { return m_statusItem.get(); }
+    QIcon menuIcn() const { return m_menuIcn; }
+    void setMenuIcn(const QIcon& icon) { m_menuIcn = icon; }
+    QString helperName() const { return m_helperName; }
+    void setHelperName(const QString& name) { m_helperName = name; }
+    bool isBackgroundApp() const { return m_isBackgroundApp; }
+    void setIsBackgroundApp(bool background);
+
+    void applicationDidFinishLaunching(QObject* notification) override;
+    void applicationWillTerminate(QObject* notification) override;
+    void showStartAlert();
+
+    bool validateMenuItem(QAction* item) override;
+
+public Q_SLOTS:
+    // Inverts the desktop's dark appearance; the outcome is not looked at.
+    void switchMode(QObject* sender);
+
+Q_SIGNALS:
+    void isBackgroundAppChanged();
+
+private:
+    void installStatusItem();
+
+    QPointer<QMenu> m_statusMenu;
+    bool m_launchOnLogin = false;
+    std::unique_ptr<StatusItem> m_statusItem;
+    QIcon m_menuIcn;
+    QString m_helperName;
+    bool m_isBackgroundApp = true;
+};

@@ -1,0 +1,17 @@
+#include "bindings/MVValueNotEqualToRef.h"
+
+#include "platform/ValueReading.h"
+
+LUMENSWAP_VALUE_TRANSFORMER_CLASS(MVValueNotEqualToRef)
+
+QVariant MVValueNotEqualToRef::transformedValue(const QVariant& value) const {
+    if (!value.isValid()) {
+        return {};
+    }
+    const int32_t narrowed = ValueReading::shortValue(value);
+    return QVariant(static_cast<int>(narrowed != myRefValue ? 1 : 0));
+}
+
+int MVValueNotEqualToRef::transformedValueClass() const {
+    return QMetaType::Double;
+}

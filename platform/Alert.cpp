@@ -1,0 +1,92 @@
+#include "platform/Alert.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+Alert::Responder& testResponder() {
+    static Alert::Responder responder;
+    return responder;
+}
+
+QMessageBox::Icon iconFor(Alert::Style style) {
+    switch (style) {
+        case Alert::Informational:
+            return QMessageBox::Information;
+        case Alert::Critical:
+            return QMessageBox::Critical;
+        case Alert::Warning:
+        default:
+            return QMessageBox::Warning;
+    }
+}
+}  // namespace
+
+QString Alert::suppressionButtonTitle() {
+    return QStringLiteral("Do not show this message again");
+}
+
+void Alert::setTestResponder(Responder responder) {
+    testResponder() = std::move(responder);
+}
+
+QMessageBox* Alert::build() const {
+    auto* box = new QMessageBox();
+    box->setObjectName(QStringLiteral("alert"));
+    box->setWindowTitle(QApplication::applicationDisplayName());
+    box->setText(m_messageText);
+    box->setInformativeText(m_informativeText);
+    box->setTextFormat(Qt::PlainText);
+    if (m_icon.isNull()) {
+        box->setIcon(iconFor(m_style));
+    } else {
+        box->setIconPixmap(m_icon.pixmap(64, 64));
+    }
+    box->setWindowModality(Qt::ApplicationModal);
+    const QStringList titles = m_buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : m_buttons;
+    for (int i = 0; i < titles.size(); ++i) {
+        // The roles only place the buttons; the answer comes from their order. No button
+        // takes the reject role, so Escape belongs to "Cancel" alone.
+        const auto role = i == 0 ? QMessageBox::AcceptRole : QMessageBox::ActionRole;
+        QPushButton* button = box->addButton(titles.at(i), role);
+        button->setProperty("alertResponse", FirstButton + i);
+        if (i == 0) {
+            box->setDefaultButton(button);
+        }
+        if (titles.at(i) == QStringLiteral("Cancel")) {
+            box->setEscapeButton(button);
+        }
+    }
+    if (m_showsSuppressionButton) {
+        auto* checkBox = new QCheckBox(suppressionButtonTitle(), box);
+        checkBox->setChecked(m_suppressionState != 0);
+        box->setCheckBox(checkBox);
+    }
+    return box;
+}
+
+int Alert::runModal() {
+    if (testResponder()) {
+        return testResponder()(*this);
+    }
+    std::unique_ptr<QMessageBox> box(build());
+    box->exec();
+    if (m_showsSuppressionButton && box->checkBox()) {
+        m_suppressionState = box->checkBox()->isChecked() ? 1 : 0;
+    }
+    QAbstractButton* clicked = box->clickedButton();
+    if (clicked && clicked->property("alertResponse").isValid()) {
+        return clicked->property("alertResponse").toInt();
+    }
+    // Closed some other way (the window's close button): the escape button's answer,
+    // or the first button's when there is none.
+    if (QAbstractButton* escape = box->escapeButton()) {
+        return escape->property("alertResponse").toInt();
+    }
+    return FirstButton;
+}

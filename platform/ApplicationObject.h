@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+// The application object interface files call "application": the target of the Quit
+// item and the holder of the application's delegate.
+class ApplicationObject : public QObject {
+    Q_OBJECT
+public:
+    static ApplicationObject& shared();
+
+    QObject* delegate() const { return m_delegate; }
+    void setDelegate(QObject* delegate) { m_delegate = delegate; }
+
+public Q_SLOTS:
+    // Ends the event loop; the delegate hears of it before the process ends.
+    void terminate(QObject* sender);
+    // Brings the application's windows in front of the other applications'.
+    void activateIgnoringOtherApps(QObject* sender);
+
+private:
+    ApplicationObject() = default;
+    QPointer<QObject> m_delegate;
+};

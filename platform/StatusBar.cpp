@@ -1,0 +1,50 @@
+#include "platform/StatusBar.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+StatusItem::StatusItem(double length)
+    : m_length(length), m_trayIcon(std::make_unique<QSystemTrayIcon>()) {
+    connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                // The context menu covers the right click; a left click opens the same
+                // menu, the way a status item does.
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+                    popUpMenu();
+                }
+            });
+    m_trayIcon->show();
+}
+
+StatusItem::~StatusItem() = default;
+
+void StatusItem::setMenu(QMenu* menu) {
+    m_menu = menu;
+    m_trayIcon->setContextMenu(menu);
+}
+
+void StatusItem::setImage(const QIcon& image) {
+    m_image = image;
+    m_trayIcon->setIcon(image);
+}
+
+bool StatusItem::isShownByDesktop() const {
+    return QSystemTrayIcon::isSystemTrayAvailable() && m_trayIcon->isVisible();
+}
+
+void StatusItem::popUpMenu() {
+    if (m_menu && !m_menu->isVisible()) {
+        m_menu->popup(QCursor::pos());
+    }
+}
+
+StatusBar& StatusBar::system() {
+    static StatusBar bar;
+    return bar;
+}
+
+std::unique_ptr<StatusItem> StatusBar::statusItemWithLength(double length) {
+    return std::unique_ptr<StatusItem>(new StatusItem(length));
+}

@@ -1,0 +1,77 @@
+#include "shell/MVAppDelegateBase.h"
+
+#include "bindings/MVValueNotEqualToRef.h"
+#include "shell/BuildConstants.h"
+#include "shell/MVAppSupportUtility.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <memory>
+
+namespace {
+const char16_t applicationStatement[] = u"Switch from the menu between Dark Mode and Light Mode";
+}
+
+MVAppDelegateBase::MVAppDelegateBase()
+    : m_appName(QString::fromLatin1(BuildConstants::applicationName)),
+      m_releaseString(MVAppSupportUtility::calcReleaseString(BuildConstants::applicationRelease)),
+      m_startupDocPathMessageString(u""_qs) {
+    // Last: interface files that bind through "valueNot0" are wired after this.
+    ValueTransformer::setValueTransformer(std::make_shared<MVValueNotEqualToRef>(0),
+                                          QStringLiteral("valueNot0"));
+}
+
+MVAppDelegateBase::~MVAppDelegateBase() = default;
+
+void MVAppDelegateBase::setStartupDocPathMessageString(const QString& message) {
+    if (message == m_startupDocPathMessageString) {
+        return;
+    }
+    m_startupDocPathMessageString = message;
+    Q_EMIT StartupDocPathMessageStringChanged();
+}
+
+void MVAppDelegateBase::setStartupDocSpecified(bool specified) {
+    if (specified == m_startupDocSpecified) {
+        return;
+    }
+    m_startupDocSpecified = specified;
+    Q_EMIT StartupDocSpecifiedChanged();
+}
+
+QString MVAppDelegateBase::getAppStantment() const {
+    return QString::fromUtf16(applicationStatement);
+}
+
+void MVAppDelegateBase::applicationDidFinishLaunching(QObject*) {}
+
+void MVAppDelegateBase::applicationWillTerminate(QObject*) {}
+
+void MVAppDelegateBase::centerWindow(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    if (!window->testAttribute(Qt::WA_WState_Created) || frame.size().isEmpty()) {
+        frame.setSize(window->size().expandedTo(window->sizeHint()));
+    }
+    frame.moveCenter(available.center());
+    window->move(frame.topLeft());
+}
+
+void MVAppDelegateBase::openPreferences(QObject*) {
+    QWidget* window = m_prefWindow;
+    if (!window) {
+        return;
+    }
+    if (!window->isVisible()) {
+        centerWindow(window);
+    }
+    // Linux desktops have no Windows menu to leave the window out of.
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
