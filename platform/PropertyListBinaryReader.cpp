@@ -1,0 +1,5 @@
+#include "platform/PropertyListFormats.h"
+
+QVariant PropertyListFormats::readBinary(const QByteArray&) {
+    return {};
+}

@@ -1,0 +1,445 @@
+#include "platform/PropertyList.h"
+#include "platform/PropertyListLimits.h"
+#include "support/TestEnvironment.h"
+
+#include <plist/plist.h>
+
+#include <QDateTime>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// libplist serves as the independent writer (and reader) of fixtures.
+using PlistPtr = std::unique_ptr<void, decltype(&plist_free)>;
+
+PlistPtr own(plist_t node) {
+    return PlistPtr(node, &plist_free);
+}
+
+plist_t plArray(std::initializer_list<plist_t> items) {
+    plist_t array = plist_new_array();
+    for (plist_t item : items)
+        plist_array_append_item(array, item);
+    return array;
+}
+
+plist_t plDict(std::initializer_list<std::pair<const char*, plist_t>> items) {
+    plist_t dict = plist_new_dict();
+    for (const auto& [key, value] : items)
+        plist_dict_set_item(dict, key, value);
+    return dict;
+}
+
+plist_t plInt(qint64 value) {
+    return plist_new_uint(quint64(value));
+}
+
+plist_t plData(const QByteArray& bytes) {
+    return plist_new_data(bytes.constData(), quint64(bytes.size()));
+}
+
+QByteArray libplistXml(plist_t node) {
+    char* text = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(node, &text, &length);
+    QByteArray out(text, length);
+    plist_to_xml_free(text);
+    return out;
+}
+
+QByteArray libplistBinary(plist_t node) {
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(node, &bytes, &length);
+    QByteArray out(bytes, length);
+    plist_to_bin_free(bytes);
+    return out;
+}
+
+QDateTime utc(qint64 secsSince1970, int msecs = 0) {
+    return QDateTime::fromMSecsSinceEpoch(secsSince1970 * 1000 + msecs, Qt::UTC);
+}
+
+// QVariant's operator== converts between number types; here the kind must match too.
+bool sameTree(const QVariant& a, const QVariant& b, QString* where) {
+    if (a.typeId() != b.typeId()) {
+        *where = QStringLiteral("type %1 vs %2").arg(a.typeName(), b.typeName());
+        return false;
+    }
+    switch (a.typeId()) {
+        case QMetaType::QVariantList: {
+            const QVariantList x = a.toList(), y = b.toList();
+            if (x.size() != y.size()) {
+                *where = QStringLiteral("array size %1 vs %2").arg(x.size()).arg(y.size());
+                return false;
+            }
+            for (qsizetype i = 0; i < x.size(); ++i) {
+                if (!sameTree(x[i], y[i], where)) {
+                    where->prepend(QStringLiteral("[%1] ").arg(i));
+                    return false;
+                }
+            }
+            return true;
+        }
+        case QMetaType::QVariantMap: {
+            const QVariantMap x = a.toMap(), y = b.toMap();
+            if (x.keys() != y.keys()) {
+                *where = QStringLiteral("keys differ");
+                return false;
+            }
+            for (auto it = x.cbegin(); it != x.cend(); ++it) {
+                if (!sameTree(it.value(), y.value(it.key()), where)) {
+                    where->prepend(QStringLiteral("{%1} ").arg(it.key()));
+                    return false;
+                }
+            }
+            return true;
+        }
+        case QMetaType::Double:
+            if (std::isnan(a.toDouble()) && std::isnan(b.toDouble()))
+                return true;
+            break;
+        case QMetaType::QDateTime:
+            if (a.toDateTime().timeSpec() != Qt::UTC || b.toDateTime().timeSpec() != Qt::UTC) {
+                *where = QStringLiteral("date not UTC");
+                return false;
+            }
+            break;
+        default:
+            break;
+    }
+    if (a != b) {
+        *where = QStringLiteral("%1 vs %2").arg(a.toString(), b.toString());
+        return false;
+    }
+    return true;
+}
+
+#define COMPARE_TREE(actual, expected)                                     \
+    do {                                                                   \
+        QString where_;                                                    \
+        QVERIFY2(sameTree(actual, expected, &where_), qPrintable(where_)); \
+    } while (false)
+
+QByteArray plistXml(const QByteArray& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body +
+           "</plist>\n";
+}
+
+// Values libplist writes, with what our reader must make of them.
+struct Fixture {
+    const char* name;
+    std::function<plist_t()> build;
+    QVariant expected;
+};
+
+const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
+
+std::vector<Fixture> libplistFixtures() {
+    const QByteArray bytes("\x00\x01\xfe\xff", 4);
+    QVariantList many;
+    for (int i = 0; i < 300; ++i)
+        many.append(QVariant(qlonglong(i * 1000)));
+    return {
+        {"integers",
+         [] {
+             return plArray({plInt(0), plInt(1), plInt(-1), plInt(255), plInt(256), plInt(65536),
+                             plInt(-42), plInt(qint64(1) << 40), plInt(LLONG_MAX),
+                             plInt(LLONG_MIN)});
+         },
+         QVariantList{qlonglong(0), qlonglong(1), qlonglong(-1), qlonglong(255), qlonglong(256),
+                      qlonglong(65536), qlonglong(-42), qlonglong(1) << 40, qlonglong(LLONG_MAX),
+                      qlonglong(LLONG_MIN)}},
+        {"reals",
+         [] {
+             return plArray({plist_new_real(0.5), plist_new_real(-1e300), plist_new_real(0.1),
+                             plist_new_real(0.0), plist_new_real(HUGE_VAL)});
+         },
+         QVariantList{0.5, -1e300, 0.1, 0.0, std::numeric_limits<double>::infinity()}},
+        {"booleans",
+         [] {
+             return plArray({plist_new_bool(1), plist_new_bool(0)});
+         },
+         QVariantList{true, false}},
+        {"dates",
+         [] {
+             return plArray({plist_new_date(0, 0), plist_new_date(600000000, 0),
+                             plist_new_date(-978307200, 0)});
+         },
+         QVariantList{utc(978307200), utc(978307200 + 600000000), utc(0)}},
+        {"data",
+         [bytes] {
+             return plArray({plData(bytes), plData(QByteArray())});
+         },
+         QVariantList{bytes, QByteArray("")}},
+        {"strings",
+         [] {
+             return plArray({plist_new_string("plain"), plist_new_string(""),
+                             plist_new_string("<&>\"'"), plist_new_string("h\xc3\xa9llo"),
+                             plist_new_string("\xf0\x9f\x98\x80 smile"),
+                             plist_new_string("tab\tline\nend")});
+         },
+         QVariantList{QStringLiteral("plain"), QString(QLatin1String("")), QStringLiteral("<&>\"'"),
+                      QString::fromUtf8("h\xc3\xa9llo"), emoji + QStringLiteral(" smile"),
+                      QStringLiteral("tab\tline\nend")}},
+        {"nested containers",
+         [] {
+             return plDict({{"list", plArray({plDict({{"inner", plArray({plInt(7)})}}), plArray({}),
+                                              plDict({})})},
+                            {QString(emoji).toUtf8().constData(), plist_new_bool(1)}});
+         },
+         QVariantMap{
+             {QStringLiteral("list"),
+              QVariantList{QVariantMap{{QStringLiteral("inner"), QVariantList{qlonglong(7)}}},
+                           QVariantList{}, QVariantMap{}}},
+             {emoji, true}}},
+        {"more than 255 objects",
+         [] {
+             plist_t array = plist_new_array();
+             for (int i = 0; i < 300; ++i)
+                 plist_array_append_item(array, plInt(i * 1000));
+             return array;
+         },
+         many},
+    };
+}
+
+}  // namespace
+
+class TestPropertyList : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsWhatLibplistWrites_data();
+    void readsWhatLibplistWrites();
+    void writtenXmlReadsBack_data();
+    void writtenXmlReadsBack();
+    void writerRefusesWhatHasNoForm_data();
+    void writerRefusesWhatHasNoForm();
+    void writerLayout();
+    void xmlElements_data();
+    void xmlElements();
+};
+
+void TestPropertyList::readsWhatLibplistWrites_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("binary");
+    const auto fixtures = libplistFixtures();
+    for (size_t i = 0; i < fixtures.size(); ++i) {
+        QTest::addRow("xml %s", fixtures[i].name) << int(i) << false;
+    }
+}
+
+void TestPropertyList::readsWhatLibplistWrites() {
+    QFETCH(int, index);
+    QFETCH(bool, binary);
+    const Fixture fixture = libplistFixtures()[size_t(index)];
+    PlistPtr node = own(fixture.build());
+    const QByteArray bytes = binary ? libplistBinary(node.get()) : libplistXml(node.get());
+    COMPARE_TREE(PropertyList::read(bytes), fixture.expected);
+}
+
+void TestPropertyList::writtenXmlReadsBack_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("expected");  // what a reader gives back
+
+    const QDateTime withMsecs = utc(1700000000, 789);
+    QTest::newRow("integer kinds")
+        << QVariant(QVariantList{int(-3), uint(4000000000u), qlonglong(LLONG_MIN), qulonglong(5)})
+        << QVariant(QVariantList{qlonglong(-3), qlonglong(4000000000u), qlonglong(LLONG_MIN),
+                                 qlonglong(5)});
+    QTest::newRow("unsigned above LLONG_MAX")
+        << QVariant(qulonglong(ULLONG_MAX)) << QVariant(qulonglong(ULLONG_MAX));
+    QTest::newRow("reals") << QVariant(QVariantList{0.1, -2.5e-300, 1e300, float(0.1f), 3.0})
+                           << QVariant(QVariantList{0.1, -2.5e-300, 1e300, double(0.1f), 3.0});
+    QTest::newRow("special reals") << QVariant(QVariantList{qInf(), -qInf(), qQNaN()})
+                                   << QVariant(QVariantList{qInf(), -qInf(), qQNaN()});
+    QTest::newRow("date drops milliseconds, leaves UTC")
+        << QVariant(withMsecs.toOffsetFromUtc(3600)) << QVariant(utc(1700000000));
+    QTest::newRow("strings")
+        << QVariant(QVariantList{QStringLiteral("a\r\nb\rc"), QStringLiteral("<&>]]>\"'"),
+                                 QString(QLatin1String("")), emoji, QStringLiteral(" pad ")})
+        << QVariant(QVariantList{QStringLiteral("a\r\nb\rc"), QStringLiteral("<&>]]>\"'"),
+                                 QString(QLatin1String("")), emoji, QStringLiteral(" pad ")});
+    QTest::newRow("data") << QVariant(QVariantList{QByteArray("\x00\xff", 2), QByteArray()})
+                          << QVariant(QVariantList{QByteArray("\x00\xff", 2), QByteArray("")});
+    QTest::newRow("string list") << QVariant(QStringList{QStringLiteral("x")})
+                                 << QVariant(QVariantList{QStringLiteral("x")});
+    QTest::newRow("hash keys sorted")
+        << QVariant(QVariantHash{{QStringLiteral("b"), true}, {QStringLiteral("a"), false}})
+        << QVariant(QVariantMap{{QStringLiteral("a"), false}, {QStringLiteral("b"), true}});
+    QTest::newRow("nested") << QVariant(QVariantMap{{QStringLiteral("k"),
+                                                     QVariantList{QVariantMap{}, QVariantList{}}}})
+                            << QVariant(QVariantMap{{QStringLiteral("k"),
+                                                     QVariantList{QVariantMap{}, QVariantList{}}}});
+}
+
+void TestPropertyList::writtenXmlReadsBack() {
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, expected);
+    const QByteArray xml = PropertyList::writeXml(value);
+    QVERIFY(!xml.isNull());
+    COMPARE_TREE(PropertyList::read(xml), expected);
+
+    // libplist parses it too.
+    plist_t node = nullptr;
+    plist_from_xml(xml.constData(), uint32_t(xml.size()), &node);
+    PlistPtr parsed = own(node);
+    QVERIFY(parsed);
+}
+
+void TestPropertyList::writerRefusesWhatHasNoForm_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("invalid") << QVariant();
+    QTest::newRow("invalid inside array") << QVariant(QVariantList{1, QVariant()});
+    QTest::newRow("invalid inside dict")
+        << QVariant(QVariantMap{{QStringLiteral("k"), QVariant()}});
+    QTest::newRow("unsupported type") << QVariant(QVariantList{QVariant(QDate(2020, 1, 1))});
+    QTest::newRow("invalid date") << QVariant(QDateTime());
+    QTest::newRow("year beyond 9999") << QVariant(utc(253402300800));
+    QTest::newRow("NUL in string") << QVariant(QString(QChar(0)));
+    QTest::newRow("control character") << QVariant(QStringLiteral("a\x01"));
+    QTest::newRow("lone surrogate") << QVariant(QString(QChar(0xd800)));
+    QTest::newRow("NUL in key") << QVariant(QVariantMap{{QString(QChar(0)), 1}});
+    QVariant deep = QVariantList{};
+    for (int i = 0; i < PropertyListLimits::MaxDepth; ++i)
+        deep = QVariantList{deep};
+    QTest::newRow("deeper than the limit") << deep;
+}
+
+void TestPropertyList::writerRefusesWhatHasNoForm() {
+    QFETCH(QVariant, value);
+    QVERIFY(PropertyList::writeXml(value).isNull());
+}
+
+void TestPropertyList::writerLayout() {
+    const QByteArray xml = PropertyList::writeXml(QVariantMap{
+        {QStringLiteral("b"), QVariantList{qlonglong(1)}},
+        {QStringLiteral("a"), QDateTime(QDate(2024, 2, 29), QTime(23, 5, 9), Qt::UTC)}});
+    const QByteArray expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\">\n"
+        "\t<dict>\n"
+        "\t\t<key>a</key>\n"
+        "\t\t<date>2024-02-29T23:05:09Z</date>\n"
+        "\t\t<key>b</key>\n"
+        "\t\t<array>\n"
+        "\t\t\t<integer>1</integer>\n"
+        "\t\t</array>\n"
+        "\t</dict>\n"
+        "</plist>\n";
+    QCOMPARE(xml, expected);
+}
+
+void TestPropertyList::xmlElements_data() {
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QVariant>("expected");  // invalid: the whole list is nil
+    const QVariant nil;
+    const auto row = [](const char* name, const QByteArray& body, const QVariant& expected) {
+        QTest::newRow(name) << plistXml(body) << expected;
+    };
+
+    row("integer with sign", "<integer>+5</integer>", qlonglong(5));
+    row("integer around white space", "<integer> \n-7\t</integer>", qlonglong(-7));
+    row("integer leading zeros are decimal", "<integer>010</integer>", qlonglong(10));
+    row("integer minus zero", "<integer>-0</integer>", qlonglong(0));
+    row("integer LLONG_MIN", "<integer>-9223372036854775808</integer>", qlonglong(LLONG_MIN));
+    row("integer above LLONG_MAX", "<integer>18446744073709551615</integer>",
+        qulonglong(ULLONG_MAX));
+    row("integer overflow", "<integer>99999999999999999999</integer>", nil);
+    row("integer below LLONG_MIN", "<integer>-9223372036854775809</integer>", nil);
+    row("integer hexadecimal", "<integer>0x10</integer>", nil);
+    row("integer trailing garbage", "<integer>12abc</integer>", nil);
+    row("integer inner space", "<integer>1 2</integer>", nil);
+    row("integer empty", "<integer/>", nil);
+    row("integer sign only", "<integer>-</integer>", nil);
+    row("integer exponent", "<integer>1e3</integer>", nil);
+
+    row("real plain", "<real>-1.5</real>", -1.5);
+    row("real forms", "<array><real>.5</real><real>5.</real><real>2E-3</real></array>",
+        QVariantList{0.5, 5.0, 0.002});
+    row("real infinities", "<array><real>+infinity</real><real>-inf</real></array>",
+        QVariantList{qInf(), -qInf()});
+    row("real nan", "<real>NaN</real>", qQNaN());
+    row("real out of range", "<real>1e400</real>", nil);
+    row("real trailing garbage", "<real>1.5x</real>", nil);
+    row("real hexadecimal", "<real>0x1p3</real>", nil);
+    row("real comma", "<real>1,5</real>", nil);
+    row("real bare exponent", "<real>1e</real>", nil);
+    row("real empty", "<real></real>", nil);
+
+    row("date", "<date>2020-02-29T12:34:56Z</date>",
+        QDateTime(QDate(2020, 2, 29), QTime(12, 34, 56), Qt::UTC));
+    row("date without zone", "<date>2020-02-29T12:34:56</date>", nil);
+    row("date with fraction", "<date>2020-02-29T12:34:56.5Z</date>", nil);
+    row("date not in calendar", "<date>2021-02-29T12:34:56Z</date>", nil);
+    row("date hour 24", "<date>2021-01-01T24:00:00Z</date>", nil);
+
+    row("data with white space", "<data>\n\tAAH+\n/w==\n</data>",
+        QByteArray("\x00\x01\xfe\xff", 4));
+    row("data without padding", "<data>QUI</data>", QByteArray("AB"));
+    row("data empty", "<data></data>", QByteArray(""));
+    row("data outside alphabet", "<data>QU!D</data>", nil);
+    row("data one stray character", "<data>QUJDR</data>", nil);
+    row("data padding inside", "<data>QU=JD</data>", nil);
+
+    row("true and false", "<array><true/><false></false></array>", QVariantList{true, false});
+    row("true with content", "<true>yes</true>", nil);
+    row("string keeps white space", "<string> a </string>", QStringLiteral(" a "));
+    row("string with CDATA", "<string><![CDATA[<x>]]></string>", QStringLiteral("<x>"));
+    row("string with NUL reference", "<string>a&#0;b</string>", nil);
+    row("string with surrogate reference", "<string>&#xD800;</string>", nil);
+    row("string with child element", "<string>a<b/></string>", nil);
+
+    row("dict in order", "<dict><key>b</key><integer>2</integer><key>a</key><true/></dict>",
+        QVariantMap{{QStringLiteral("b"), qlonglong(2)}, {QStringLiteral("a"), true}});
+    row("dict duplicate key", "<dict><key>a</key><true/><key>a</key><false/></dict>", nil);
+    row("dict key without value", "<dict><key>a</key></dict>", nil);
+    row("dict value without key", "<dict><true/></dict>", nil);
+    row("dict two keys in a row", "<dict><key>a</key><key>b</key><true/></dict>", nil);
+    row("key outside dict", "<array><key>a</key></array>", nil);
+    row("unknown element", "<array><set/></array>", nil);
+    row("text between values", "<array>x<true/></array>", nil);
+    row("two roots", "<true/><false/>", nil);
+    row("no root value", "", nil);
+    row("comments anywhere", "<!-- a --><array><!-- b --><integer>1<!-- c --></integer></array>",
+        QVariantList{qlonglong(1)});
+
+    QTest::newRow("no DOCTYPE, no declaration")
+        << QByteArray("<plist><true/></plist>") << QVariant(true);
+    QTest::newRow("root without plist element") << QByteArray("<array/>") << nil;
+    QTest::newRow("trailing garbage after plist") << plistXml("<true/>") + "junk" << nil;
+    QTest::newRow("second element after plist") << plistXml("<true/>") + "<plist/>" << nil;
+    QTest::newRow("internal entity")
+        << QByteArray("<!DOCTYPE plist [<!ENTITY e \"x\">]><plist><string>&e;</string></plist>")
+        << nil;
+    QTest::newRow("undeclared entity") << QByteArray("<plist><string>&e;</string></plist>") << nil;
+    QTest::newRow("entity from an external DTD")
+        << QByteArray(
+               "<!DOCTYPE plist SYSTEM \"file:///etc/passwd\"><plist><string>&e;</string>"
+               "</plist>")
+        << nil;
+    QTest::newRow("processing instruction") << plistXml("<?x y?><true/>") << nil;
+    QTest::newRow("invalid UTF-8") << plistXml("<string>\xff</string>") << nil;
+    QTest::newRow("unclosed") << QByteArray("<plist><array><true/>") << nil;
+}
+
+void TestPropertyList::xmlElements() {
+    QFETCH(QByteArray, xml);
+    QFETCH(QVariant, expected);
+    const QVariant actual = PropertyList::read(xml);
+    if (!expected.isValid())
+        QVERIFY2(!actual.isValid(), qPrintable(actual.toString()));
+    else
+        COMPARE_TREE(actual, expected);
+}
+
+LUMENSWAP_TEST_GUILESS_MAIN(TestPropertyList)
+#include "tst_propertylist.moc"
