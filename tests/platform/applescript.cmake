@@ -38,3 +38,6 @@ lumenswap_add_test(tst_appearance_legacy_schema
     ENVIRONMENT XDG_CURRENT_DESKTOP=GNOME GSETTINGS_SCHEMA_DIR=${legacy_schemas}
                 XDG_DATA_DIRS=${empty_schemas})
 add_dependencies(tst_appearance_legacy_schema tst_appearance_legacy_schemas)
+
+# Starts its own dbus-daemon with a portal Settings object on it.
+lumenswap_add_test(tst_appearance_portal SOURCES ${appearance_dir}/tst_appearance_portal.cpp)

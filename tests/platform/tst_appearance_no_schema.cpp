@@ -38,6 +38,19 @@ private Q_SLOTS:
                                 "\"System Events\"."));
         QVERIFY(!QFile::exists(keyfile()));
     }
+
+    void settingOutrightIsRefused() {
+        QVariantMap errorInfo;
+        QVERIFY(!AppleScript(QStringLiteral("tell application \"System Events\" to tell appearance "
+                                            "preferences to set dark mode to true"))
+                     .executeAndReturnError(&errorInfo)
+                     .isValid());
+        QCOMPARE(errorInfo.value("errorNumber").toInt(), -10006);
+        QCOMPARE(errorInfo.value("errorMessage").toString(),
+                 QStringLiteral("Can't set dark mode of appearance preferences of application "
+                                "\"System Events\" to true."));
+        QVERIFY(!QFile::exists(keyfile()));
+    }
 };
 
 LUMENSWAP_TEST_GUILESS_MAIN(TestAppearanceNoSchema)
