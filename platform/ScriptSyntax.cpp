@@ -105,13 +105,7 @@ class Parser {
 public:
     explicit Parser(std::vector<Token> tokens) : m_tokens(std::move(tokens)) {}
 
-    std::vector<Statement> script() {
-        std::vector<Statement> statements = statementList(0, false);
-        if (current().kind != Token::Kind::End) {
-            throw unexpected(QStringLiteral("a statement"));
-        }
-        return statements;
-    }
+    std::vector<Statement> script() { return statementList(0, false); }
 
 private:
     const Token& current() const { return m_tokens[m_position]; }
