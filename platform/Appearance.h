@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The whole desktop's light/dark setting, one backend per desktop family. A backend
+// registers itself from its own .cpp with an Appearance::Registrar naming the
+// XDG_CURRENT_DESKTOP entries it drives, so adding a desktop is adding a file.
+class Appearance {
+public:
+    virtual ~Appearance() = default;
+
+    virtual QString name() const = 0;
+    // nullopt when the setting cannot be read on this system.
+    virtual std::optional<bool> isDark() = 0;
+    // True only when the new value was written and reads back as written.
+    virtual bool setDark(bool dark) = 0;
+
+    using Factory = std::function<std::unique_ptr<Appearance>()>;
+    struct Registrar {
+        Registrar(const QStringList& desktopNames, Factory factory);
+    };
+
+    // A fresh backend for a colon-separated XDG_CURRENT_DESKTOP value: the first entry that
+    // a backend claims wins (entries compare case-insensitively). nullptr when none does.
+    static std::unique_ptr<Appearance> backendForDesktop(const QString& xdgCurrentDesktop);
+    // The backend for this session's XDG_CURRENT_DESKTOP, read at every call.
+    static std::unique_ptr<Appearance> current();
+};
