@@ -42,10 +42,15 @@ QMessageBox* Alert::build() const {
     box->setText(m_messageText);
     box->setInformativeText(m_informativeText);
     box->setTextFormat(Qt::PlainText);
-    if (m_icon.isNull()) {
+    // An informational alert carries the application's own icon, the others the
+    // desktop's warning or error sign.
+    const QIcon icon = !m_icon.isNull()                ? m_icon
+                       : m_style == Informational ? QApplication::windowIcon()
+                                                  : QIcon();
+    if (icon.isNull()) {
         box->setIcon(iconFor(m_style));
     } else {
-        box->setIconPixmap(m_icon.pixmap(64, 64));
+        box->setIconPixmap(icon.pixmap(64, 64));
     }
     box->setWindowModality(Qt::ApplicationModal);
     const QStringList titles = m_buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : m_buttons;

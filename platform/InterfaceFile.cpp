@@ -43,6 +43,22 @@ bool isIdentifier(const QString& text) {
     return true;
 }
 
+// QUiLoader leaves out a widget whose class it cannot make and carries on; here that
+// fails the load.
+class StrictUiLoader : public QUiLoader {
+public:
+    QStringList unknownClasses;
+
+    QWidget* createWidget(const QString& className, QWidget* parent,
+                          const QString& name) override {
+        QWidget* widget = QUiLoader::createWidget(className, parent, name);
+        if (!widget) {
+            unknownClasses.append(className);
+        }
+        return widget;
+    }
+};
+
 }  // namespace
 
 // Everything the file asks for, resolved before anything is changed, so that a file
@@ -84,8 +100,11 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
     if (!file.open(QIODevice::ReadOnly)) {
         return fail(QStringLiteral("cannot open %1: %2").arg(m_path, file.errorString()));
     }
-    QUiLoader loader;
+    StrictUiLoader loader;
     m_root.reset(loader.load(&file));
+    if (!loader.unknownClasses.isEmpty()) {
+        return fail(QStringLiteral("unknown widget class %1").arg(loader.unknownClasses.join(u',')));
+    }
     if (!m_root) {
         return fail(QStringLiteral("cannot load %1: %2").arg(m_path, loader.errorString()));
     }

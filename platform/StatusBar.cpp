@@ -15,7 +15,6 @@ StatusItem::StatusItem(double length)
                     popUpMenu();
                 }
             });
-    m_trayIcon->show();
 }
 
 StatusItem::~StatusItem() = default;
@@ -25,9 +24,13 @@ void StatusItem::setMenu(QMenu* menu) {
     m_trayIcon->setContextMenu(menu);
 }
 
+// The desktop shows an item only with an image, so the item appears with its first one.
 void StatusItem::setImage(const QIcon& image) {
     m_image = image;
     m_trayIcon->setIcon(image);
+    if (!image.isNull()) {
+        m_trayIcon->show();
+    }
 }
 
 bool StatusItem::isShownByDesktop() const {
