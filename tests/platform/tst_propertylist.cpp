@@ -100,6 +100,16 @@ bool sameTree(const QVariant& a, const QVariant& b, QString* where) {
             }
             return true;
         }
+        case QMetaType::QString:
+        case QMetaType::QByteArray:
+            // A null string or data is nil; what a list holds never is.
+            if (a.typeId() == QMetaType::QString
+                    ? a.toString().isNull() || b.toString().isNull()
+                    : a.toByteArray().isNull() || b.toByteArray().isNull()) {
+                *where = QStringLiteral("null string or data");
+                return false;
+            }
+            break;
         case QMetaType::Double:
             if (std::isnan(a.toDouble()) && std::isnan(b.toDouble()))
                 return true;
@@ -232,6 +242,7 @@ void TestPropertyList::readsWhatLibplistWrites_data() {
     const auto fixtures = libplistFixtures();
     for (size_t i = 0; i < fixtures.size(); ++i) {
         QTest::addRow("xml %s", fixtures[i].name) << int(i) << false;
+        QTest::addRow("binary %s", fixtures[i].name) << int(i) << true;
     }
 }
 
@@ -286,11 +297,14 @@ void TestPropertyList::writtenXmlReadsBack() {
     QVERIFY(!xml.isNull());
     COMPARE_TREE(PropertyList::read(xml), expected);
 
-    // libplist parses it too.
+    // libplist reads it the same way (checked through its binary writer, as its XML writer
+    // loses carriage returns and prints large unsigned integers as negative).
     plist_t node = nullptr;
     plist_from_xml(xml.constData(), uint32_t(xml.size()), &node);
     PlistPtr parsed = own(node);
     QVERIFY(parsed);
+    if (value.typeId() != QMetaType::ULongLong)
+        COMPARE_TREE(PropertyList::read(libplistBinary(parsed.get())), expected);
 }
 
 void TestPropertyList::writerRefusesWhatHasNoForm_data() {
