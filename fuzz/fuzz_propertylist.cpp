@@ -7,8 +7,8 @@
 // Any input: no crash, no unbounded work. A list that reads must also survive a trip through
 // the writer: its XML reads back and writes out identically.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                     qsizetype(size));
+    const QByteArray input =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const QVariant value = PropertyList::read(input);
     if (!value.isValid())
         return 0;

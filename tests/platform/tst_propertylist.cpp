@@ -382,6 +382,11 @@ void TestPropertyList::writtenXmlReadsBack_data() {
         << QVariant(qulonglong(ULLONG_MAX)) << QVariant(qulonglong(ULLONG_MAX));
     QTest::newRow("reals") << QVariant(QVariantList{0.1, -2.5e-300, 1e300, float(0.1f), 3.0})
                            << QVariant(QVariantList{0.1, -2.5e-300, 1e300, double(0.1f), 3.0});
+    QTest::newRow("extreme reals")
+        << QVariant(QVariantList{std::numeric_limits<double>::denorm_min(),
+                                 std::numeric_limits<double>::max(), -0.0})
+        << QVariant(QVariantList{std::numeric_limits<double>::denorm_min(),
+                                 std::numeric_limits<double>::max(), -0.0});
     QTest::newRow("special reals") << QVariant(QVariantList{qInf(), -qInf(), qQNaN()})
                                    << QVariant(QVariantList{qInf(), -qInf(), qQNaN()});
     QTest::newRow("date drops milliseconds, leaves UTC")
