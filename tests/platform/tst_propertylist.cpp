@@ -387,8 +387,8 @@ void TestPropertyList::writtenXmlReadsBack_data() {
                                  std::numeric_limits<double>::max(), -0.0})
         << QVariant(QVariantList{std::numeric_limits<double>::denorm_min(),
                                  std::numeric_limits<double>::max(), -0.0});
-    QTest::newRow("special reals") << QVariant(QVariantList{qInf(), -qInf(), qQNaN()})
-                                   << QVariant(QVariantList{qInf(), -qInf(), qQNaN()});
+    QTest::newRow("infinities and NaN") << QVariant(QVariantList{qInf(), -qInf(), qQNaN()})
+                                        << QVariant(QVariantList{qInf(), -qInf(), qQNaN()});
     QTest::newRow("date drops milliseconds, leaves UTC")
         << QVariant(withMsecs.toOffsetFromUtc(3600)) << QVariant(utc(1700000000));
     QTest::newRow("strings")
