@@ -5,7 +5,7 @@
 
 class QString;
 
-// The format-specific halves behind PropertyList; callers use PropertyList.
+// The XML and binary halves behind PropertyList; callers use PropertyList.
 namespace PropertyListFormats {
 
 QVariant readXml(const QByteArray& data);

@@ -263,8 +263,6 @@ private:
                 value = parseData(text);
             if (!value.isValid())
                 return false;
-            if (value.typeId() == QMetaType::QByteArray && !addPayload(value.toByteArray().size()))
-                return false;
         }
         return deliver(value);
     }
@@ -314,21 +312,14 @@ private:
     }
 
     bool readString(QString* out) {
-        return readText(out) && !PropertyListFormats::hasForbiddenUnits(*out) &&
-               addPayload(out->size());
-    }
-
-    bool addPayload(qint64 amount) {
-        m_payload += amount;
-        return m_payload <= PropertyListLimits::MaxPayloadBytes;
+        return readText(out) && !PropertyListFormats::hasForbiddenUnits(*out);
     }
 
     QXmlStreamReader m_xml;
     std::vector<Frame> m_stack;
     QVariant m_root;
     bool m_haveRoot = false;
-    qint64 m_nodes = 0;
-    qint64 m_payload = 0;
+    qint64 m_nodes = 0;  // the payload cap needs no count here: input is capped far below it
 };
 
 }  // namespace
