@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -40,8 +41,13 @@ QMessageBox* Alert::build() const {
     box->setObjectName(QStringLiteral("alert"));
     box->setWindowTitle(QApplication::applicationDisplayName());
     box->setText(m_messageText);
-    box->setInformativeText(m_informativeText);
     box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(m_informativeText);
+    // setTextFormat() covers only the message; texts here may come from outside (a
+    // release list, an error), so the informative text is never read as markup.
+    if (auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        informative->setTextFormat(Qt::PlainText);
+    }
     // An informational alert carries the application's own icon, the others the
     // desktop's warning or error sign.
     const QIcon icon = !m_icon.isNull()                ? m_icon

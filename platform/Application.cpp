@@ -36,7 +36,7 @@ void quitOnTerminationSignals(QObject* context) {
     QObject::connect(notifier, &QSocketNotifier::activated, context, [] {
         char byte;
         [[maybe_unused]] const ssize_t got = ::read(signalPipe[0], &byte, 1);
-        QCoreApplication::quit();
+        ApplicationObject::shared().terminate(nullptr);
     });
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;
@@ -93,7 +93,7 @@ int applicationMain(int argc, char** argv) {
     if (delegate) {
         delegate->applicationDidFinishLaunching(nullptr);
     }
-    const int status = QApplication::exec();
+    const int status = ApplicationObject::shared().isTerminating() ? 0 : QApplication::exec();
     if (delegate) {
         delegate->applicationWillTerminate(nullptr);
     }

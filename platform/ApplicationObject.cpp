@@ -9,7 +9,9 @@ ApplicationObject& ApplicationObject::shared() {
 }
 
 void ApplicationObject::terminate(QObject*) {
-    QCoreApplication::quit();
+    m_terminating = true;
+    // exit(), unlike quit(), also ends a modal dialog's loop (the first-run alert).
+    QCoreApplication::exit(0);
 }
 
 void ApplicationObject::activateIgnoringOtherApps(QObject*) {

@@ -12,6 +12,9 @@ public:
 
     QObject* delegate() const { return m_delegate; }
     void setDelegate(QObject* delegate) { m_delegate = delegate; }
+    // Whether the application was asked to end; asked during launch (say, while the
+    // first alert is up), it ends without entering its event loop.
+    bool isTerminating() const { return m_terminating; }
 
 public Q_SLOTS:
     // Ends the event loop; the delegate hears of it before the process ends.
@@ -22,4 +25,5 @@ public Q_SLOTS:
 private:
     ApplicationObject() = default;
     QPointer<QObject> m_delegate;
+    bool m_terminating = false;
 };

@@ -168,6 +168,10 @@ float floatValue(const QString& text) {
         negative = *begin == '-';
         ++begin;
     }
+    // One sign only; from_chars would take a second minus itself.
+    if (begin != end && (*begin == '+' || *begin == '-')) {
+        return 0.0f;
+    }
     double d = 0;
     const auto result = std::from_chars(begin, end, d, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QString>
+
+#include "app/AppDelegate.h"
+#include "platform/Alert.h"
+#include "platform/ApplicationObject.h"
+#include "platform/Bundle.h"
+#include "platform/InterfaceFile.h"
+#include "platform/UserDefaults.h"
+
+#include <memory>
+
+// One run of the application as the program starts it: the main interface file loaded
+// from the real bundle, launching finished, alerts answered by the given responder.
+struct Launch {
+    InterfaceFile file{QStringLiteral("MainMenu"), Bundle::main()};
+    AppDelegate* delegate = nullptr;
+    bool loaded = false;
+
+    Launch() {
+        // Each launch reads the settings afresh and registers its defaults, as a new
+        // process does (class initialisation runs once per process).
+        UserDefaults::resetStandard();
+        AppDelegate::initialize();
+        loaded = file.load(&ApplicationObject::shared());
+        delegate = qobject_cast<AppDelegate*>(file.delegate());
+    }
+    void finish(Alert::Responder responder) {
+        Alert::setTestResponder(std::move(responder));
+        delegate->applicationDidFinishLaunching(nullptr);
+        Alert::setTestResponder({});
+    }
+    QAction* statusMenuItem(const QString& selector) const {
+        for (QAction* action : delegate->statusMenu()->actions()) {
+            if (action->property("selector").toString() == selector) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+};
+
+inline QByteArray keyfileContent() {
+    QFile file(qEnvironmentVariable("XDG_CONFIG_HOME") +
+               QStringLiteral("/glib-2.0/settings/keyfile"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

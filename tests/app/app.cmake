@@ -1,0 +1,15 @@
+lumenswap_add_test(tst_appdelegate SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_appdelegate.cpp
+    ENVIRONMENT XDG_CURRENT_DESKTOP=GNOME)
+# The desktop is read by each toggle; GSettings' schema source is fixed per process, so
+# the cases without a drivable desktop run in processes of their own.
+lumenswap_add_test(tst_switchmode_unknown_desktop
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_switchmode_undrivable.cpp
+    ENVIRONMENT XDG_CURRENT_DESKTOP=Unknown)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/no-schemas)
+lumenswap_add_test(tst_switchmode_no_schema
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_switchmode_undrivable.cpp
+    ENVIRONMENT XDG_CURRENT_DESKTOP=GNOME
+                GSETTINGS_SCHEMA_DIR=${CMAKE_CURRENT_BINARY_DIR}/no-schemas
+                XDG_DATA_DIRS=${CMAKE_CURRENT_BINARY_DIR}/no-schemas)
+lumenswap_add_test(tst_launch_process SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_launch_process.cpp
+    ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap>)

@@ -1,0 +1,222 @@
+#include <QApplication>
+#include <QtTest>
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTabWidget>
+
+#include "AppTestSupport.h"
+#include "app/DefaultsKeys.h"
+#include "bindings/MVValueNotEqualToRef.h"
+#include "platform/MenuItem.h"
+#include "platform/UserDefaultsController.h"
+#include "support/TestEnvironment.h"
+
+class TestAppDelegate : public QObject {
+    Q_OBJECT
+
+    static QByteArray defaultsFile() {
+        QFile file(UserDefaults::standardFilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    struct AlertSeen {
+        int count = 0;
+        QString message;
+        QString informative;
+        QStringList buttons;
+        Alert::Style style = Alert::Warning;
+        bool suppressionShown = false;
+        bool statusItemInstalled = false;
+    };
+    static Alert::Responder answer(AlertSeen* seen, AppDelegate* delegate, bool tick) {
+        return [=](Alert& alert) {
+            ++seen->count;
+            seen->message = alert.messageText();
+            seen->informative = alert.informativeText();
+            seen->buttons = alert.buttonTitles();
+            seen->style = alert.alertStyle();
+            seen->suppressionShown = alert.showsSuppressionButton();
+            seen->statusItemInstalled = delegate->statusItem() != nullptr;
+            alert.setSuppressionButtonState(tick ? 1 : 0);
+            return int(Alert::FirstButton);
+        };
+    }
+
+private Q_SLOTS:
+    void init() {
+        QFile::remove(UserDefaults::standardFilePath());
+    }
+
+    void mainInterfaceFile() {
+        Launch launch;
+        QVERIFY2(launch.loaded, qPrintable(launch.file.errorString()));
+        AppDelegate* delegate = launch.delegate;
+        QVERIFY(delegate);
+        QVERIFY(delegate->statusMenu());
+        QVERIFY(launch.statusMenuItem(QStringLiteral("switchMode:")));
+        QCOMPARE(launch.statusMenuItem(QStringLiteral("switchMode:"))->text(),
+                 QStringLiteral("Switch Appearance Mode"));
+        QVERIFY(launch.statusMenuItem(QStringLiteral("terminate:")));
+        QCOMPARE(MenuItem::target(launch.statusMenuItem(QStringLiteral("switchMode:"))), delegate);
+
+        // The preferences window: its own window, one "Software Update" tab.
+        QWidget* prefWindow = delegate->prefWindow();
+        QVERIFY(prefWindow);
+        QVERIFY(prefWindow->isWindow());
+        QVERIFY(!prefWindow->isVisible());
+        auto* tabs = prefWindow->findChild<QTabWidget*>();
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Software Update"));
+
+        // The main menu bar: the application menu first, then a Help menu.
+        auto* mainWindow = qobject_cast<QMainWindow*>(launch.file.root());
+        QVERIFY(mainWindow);
+        const QList<QAction*> menus = mainWindow->menuBar()->actions();
+        QVERIFY(menus.size() >= 2);
+        QCOMPARE(menus.first()->text(), QStringLiteral("Lumenswap"));
+        QVERIFY(delegate->myHelpMenu());
+        QCOMPARE(menus.last()->menu(), delegate->myHelpMenu());
+
+        // Creation: the base's fields, the image, the helper, "valueNot0".
+        QCOMPARE(delegate->appName(), QStringLiteral("Lumenswap"));
+        QCOMPARE(delegate->releaseString(), QStringLiteral("1.2.1"));
+        QVERIFY(!delegate->menuIcn().isNull());
+        QVERIFY(delegate->helperName().endsWith(QStringLiteral(".macos.lumenswaphelper.1")));
+        QVERIFY(std::dynamic_pointer_cast<MVValueNotEqualToRef>(
+            ValueTransformer::valueTransformerForName(QStringLiteral("valueNot0"))));
+        QVERIFY(!Bundle::imageNamed(QStringLiteral("swUpdate")).isNull());
+        QVERIFY(Bundle::imageNamed(QStringLiteral("no-such-image")).isNull());
+    }
+
+    void registeredDefaultsAndInitialValues() {
+        Launch launch;
+        QVERIFY(launch.loaded);
+        UserDefaults& defaults = UserDefaults::standard();
+        QCOMPARE(defaults.boolForKey(DefaultsKeys::notifyUpdate), true);
+        QCOMPARE(defaults.integerForKey(DefaultsKeys::lastVersionUsedToUpdatePref), 0);
+        QCOMPARE(defaults.boolForKey(DefaultsKeys::alertSuppression), false);
+        QCOMPARE(UserDefaultsController::shared().initialValues(), AppDelegate::registeredDefaults());
+
+        UserDefaultsController::shared().setValue(DefaultsKeys::notifyUpdate, false);
+        UserDefaultsController::shared().setValue(DefaultsKeys::lastVersionUsedToUpdatePref, 3);
+        UserDefaultsController::shared().revertToInitialValues();
+        QCOMPARE(defaults.boolForKey(DefaultsKeys::notifyUpdate), true);
+        QCOMPARE(defaults.integerForKey(DefaultsKeys::lastVersionUsedToUpdatePref), 0);
+    }
+
+    void firstRunAlert() {
+        AlertSeen seen;
+        {
+            Launch first;
+            first.finish(answer(&seen, first.delegate, false));
+        }
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.message, QStringLiteral("Lumenswap provides a fast way to switch your Mac from "
+                                              "Light Mode and Dark Mode appearance"));
+        QCOMPARE(seen.informative,
+                 QStringLiteral("Lumenswap installs a small icon in the right part of your menubar, "
+                                "always available.\nTo switch mode simply click it in the menu bar "
+                                "and select 'Switch Appearance Mode'"));
+        QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(seen.style, Alert::Informational);
+        QVERIFY(seen.suppressionShown);
+        QVERIFY(seen.statusItemInstalled);
+        // Closed without the box ticked: nothing stored, so the next launch asks again.
+        QVERIFY(!UserDefaults::standard().objectForKey(DefaultsKeys::alertSuppression).isValid());
+        {
+            Launch second;
+            second.finish(answer(&seen, second.delegate, true));
+        }
+        QCOMPARE(seen.count, 2);
+        {
+            Launch third;
+            third.finish(answer(&seen, third.delegate, false));
+            QCOMPARE(seen.count, 2);
+            QCOMPARE(UserDefaults::standard().objectForKey(DefaultsKeys::alertSuppression), QVariant(true));
+        }
+    }
+
+    void stateAfterLaunchAndTermination() {
+        AlertSeen seen;
+        Launch launch;
+        launch.finish(answer(&seen, launch.delegate, true));
+        AppDelegate* delegate = launch.delegate;
+        QVERIFY(!delegate->launchOnLogin());
+        QVERIFY(delegate->isBackgroundApp());
+        QVERIFY(delegate->statusItem());
+        QCOMPARE(delegate->statusItem()->menu(), delegate->statusMenu());
+        QCOMPARE(delegate->statusItem()->length(), -1.0);
+        QVERIFY(!delegate->statusItem()->image().isNull());
+
+        const QByteArray before = defaultsFile();
+        QVERIFY(!before.isEmpty());
+        delegate->applicationWillTerminate(nullptr);
+        QCOMPARE(defaultsFile(), before);
+    }
+
+    void validateMenuItem_data() {
+        QTest::addColumn<bool>("launchOnLogin");
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<int>("state");
+        QTest::newRow("enable item, off") << false << "enableLaunchAtLogin:" << int(MenuItem::Off);
+        QTest::newRow("disable item, off") << false << "disableLaunchAtLogin:" << int(MenuItem::On);
+        QTest::newRow("enable item, on") << true << "enableLaunchAtLogin:" << int(MenuItem::On);
+        QTest::newRow("disable item, on") << true << "disableLaunchAtLogin:" << int(MenuItem::Off);
+        QTest::newRow("other item") << true << "switchMode:" << int(MenuItem::Off);
+    }
+    void validateMenuItem() {
+        QFETCH(bool, launchOnLogin);
+        QFETCH(QString, selector);
+        QFETCH(int, state);
+        AppDelegate delegate;
+        delegate.setLaunchOnLogin(launchOnLogin);
+        QAction item;
+        item.setProperty(MenuItem::selectorProperty, selector);
+        QVERIFY(delegate.validateMenuItem(&item));
+        QCOMPARE(int(MenuItem::state(&item)), state);
+    }
+
+    void statusMenuIsValidatedBeforeItShows() {
+        Launch launch;
+        QMenu* menu = launch.delegate->statusMenu();
+        for (QAction* item : menu->actions()) {
+            item->setEnabled(false);
+        }
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QVERIFY(launch.statusMenuItem(QStringLiteral("switchMode:"))->isEnabled());
+    }
+
+    void appearanceToggleScript() {
+        const QString script = AppDelegate::appearanceToggleScript();
+        QCOMPARE(script.size(), 284);
+        const QStringList lines = script.split(u'\n');
+        const QStringList expected{QStringLiteral("tell application \"System Events\""),
+                                   QStringLiteral("tell appearance preferences"),
+                                   QStringLiteral("set dark mode to not dark mode"),
+                                   QStringLiteral("end tell"), QStringLiteral("end tell")};
+        QCOMPARE(lines.size(), expected.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(lines.at(i), QString(35, u' ') + expected.at(i));
+        }
+    }
+
+    // The real setting, through the status menu's item: two toggles come back.
+    void toggleTwiceReturnsTheDesktopToWhereItWas() {
+        Launch launch;
+        QAction* item = launch.statusMenuItem(QStringLiteral("switchMode:"));
+        QVERIFY(item);
+        item->trigger();
+        QVERIFY2(keyfileContent().contains("color-scheme='prefer-dark'"), keyfileContent());
+        item->trigger();
+        QVERIFY2(keyfileContent().contains("color-scheme='default'"), keyfileContent());
+        item->trigger();
+        QVERIFY(keyfileContent().contains("color-scheme='prefer-dark'"));
+        item->trigger();
+        QVERIFY(keyfileContent().contains("color-scheme='default'"));
+    }
+};
+
+LUMENSWAP_TEST_MAIN(TestAppDelegate)
+#include "tst_appdelegate.moc"
