@@ -19,11 +19,10 @@ namespace {
 // Five lines, each indented by 35 spaces, no line feed after the last.
 #define LUMENSWAP_SCRIPT_INDENT "                                   "
 constexpr char toggleScript[] =
-    LUMENSWAP_SCRIPT_INDENT "tell application \"System Events\"\n"
-    LUMENSWAP_SCRIPT_INDENT "tell appearance preferences\n"
-    LUMENSWAP_SCRIPT_INDENT "set dark mode to not dark mode\n"
-    LUMENSWAP_SCRIPT_INDENT "end tell\n"
-    LUMENSWAP_SCRIPT_INDENT "end tell";
+    LUMENSWAP_SCRIPT_INDENT "tell application \"System Events\"\n" LUMENSWAP_SCRIPT_INDENT
+                            "tell appearance preferences\n" LUMENSWAP_SCRIPT_INDENT
+                            "set dark mode to not dark mode\n" LUMENSWAP_SCRIPT_INDENT
+                            "end tell\n" LUMENSWAP_SCRIPT_INDENT "end tell";
 #undef LUMENSWAP_SCRIPT_INDENT
 static_assert(sizeof(toggleScript) - 1 == 284, "the toggle script is 284 characters");
 }  // namespace
@@ -78,8 +77,9 @@ void AppDelegate::showStartAlert() {
     }
     Alert alert;
     alert.addButtonWithTitle(QStringLiteral("OK"));
-    alert.setMessageText(QStringLiteral(
-        "Lumenswap provides a fast way to switch your Mac from Light Mode and Dark Mode appearance"));
+    alert.setMessageText(
+        QStringLiteral("Lumenswap provides a fast way to switch your Mac from Light Mode and Dark "
+                       "Mode appearance"));
     alert.setInformativeText(QStringLiteral(
         "Lumenswap installs a small icon in the right part of your menubar, always available.\n"
         "To switch mode simply click it in the menu bar and select 'Switch Appearance Mode'"));

@@ -50,7 +50,7 @@ QMessageBox* Alert::build() const {
     }
     // An informational alert carries the application's own icon, the others the
     // desktop's warning or error sign.
-    const QIcon icon = !m_icon.isNull()                ? m_icon
+    const QIcon icon = !m_icon.isNull()           ? m_icon
                        : m_style == Informational ? QApplication::windowIcon()
                                                   : QIcon();
     if (icon.isNull()) {

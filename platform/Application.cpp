@@ -60,7 +60,8 @@ QString lockPath(const QString& bundleIdentifier) {
 int applicationMain(int argc, char** argv) {
     QApplication app(argc, argv);
     const Bundle& bundle = Bundle::main();
-    const QString name = bundle.objectForInfoDictionaryKey(QStringLiteral("CFBundleName")).toString();
+    const QString name =
+        bundle.objectForInfoDictionaryKey(QStringLiteral("CFBundleName")).toString();
     QApplication::setApplicationName(QStringLiteral("lumenswap"));
     QApplication::setApplicationDisplayName(name.isEmpty() ? QStringLiteral("Lumenswap") : name);
     QApplication::setApplicationVersion(

@@ -20,8 +20,7 @@ public:
     enum class Source { Defaults, Object };
 
     Binding(QWidget* widget, const QByteArray& widgetProperty, Source source,
-            const QString& keyPath, QObject* model,
-            std::shared_ptr<ValueTransformer> transformer);
+            const QString& keyPath, QObject* model, std::shared_ptr<ValueTransformer> transformer);
 
     // Checks that the widget property and the model key exist; the reason otherwise.
     QString problem() const;

@@ -37,12 +37,12 @@ std::function<void()> initializerOf() {
 }  // namespace ClassRegistryDetail
 
 // Registers a QObject class by its own name, from its .cpp file.
-#define LUMENSWAP_OBJECT_CLASS(ClassName)                                               \
-    namespace {                                                                         \
-    const bool registeredObjectClass##ClassName = [] {                                  \
-        ClassRegistry::registerClass(QStringLiteral(#ClassName),                        \
-                                     []() -> QObject* { return new ClassName(); },      \
-                                     ClassRegistryDetail::initializerOf<ClassName>());  \
-        return true;                                                                    \
-    }();                                                                                \
+#define LUMENSWAP_OBJECT_CLASS(ClassName)                                             \
+    namespace {                                                                       \
+    const bool registeredObjectClass##ClassName = [] {                                \
+        ClassRegistry::registerClass(                                                 \
+            QStringLiteral(#ClassName), []() -> QObject* { return new ClassName(); }, \
+            ClassRegistryDetail::initializerOf<ClassName>());                         \
+        return true;                                                                  \
+    }();                                                                              \
     }

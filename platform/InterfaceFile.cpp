@@ -49,8 +49,7 @@ class StrictUiLoader : public QUiLoader {
 public:
     QStringList unknownClasses;
 
-    QWidget* createWidget(const QString& className, QWidget* parent,
-                          const QString& name) override {
+    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
         QWidget* widget = QUiLoader::createWidget(className, parent, name);
         if (!widget) {
             unknownClasses.append(className);
@@ -103,7 +102,8 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
     StrictUiLoader loader;
     m_root.reset(loader.load(&file));
     if (!loader.unknownClasses.isEmpty()) {
-        return fail(QStringLiteral("unknown widget class %1").arg(loader.unknownClasses.join(u',')));
+        return fail(
+            QStringLiteral("unknown widget class %1").arg(loader.unknownClasses.join(u',')));
     }
     if (!m_root) {
         return fail(QStringLiteral("cannot load %1: %2").arg(m_path, loader.errorString()));
@@ -138,10 +138,12 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
     if (!delegateName.isEmpty()) {
         m_delegate = m_objects.value(delegateName);
         if (!m_delegate) {
-            return fail(QStringLiteral("the delegate %1 is not created by the file").arg(delegateName));
+            return fail(
+                QStringLiteral("the delegate %1 is not created by the file").arg(delegateName));
         }
     }
-    QObject* actionTarget = m_delegate ? m_delegate.data() : (defaultTarget ? defaultTarget : owner);
+    QObject* actionTarget =
+        m_delegate ? m_delegate.data() : (defaultTarget ? defaultTarget : owner);
 
     auto findObject = [this](const QString& name) -> QObject* {
         if (QObject* created = m_objects.value(name)) {
@@ -173,8 +175,9 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
             const QMetaObject* wanted = property.metaType().metaObject();
             if (!(property.metaType().flags() & QMetaType::PointerToQObject) || !wanted ||
                 !object->metaObject()->inherits(wanted)) {
-                return fail(QStringLiteral("outlet %1 does not take a %2")
-                                .arg(outlet, QString::fromLatin1(object->metaObject()->className())));
+                return fail(
+                    QStringLiteral("outlet %1 does not take a %2")
+                        .arg(outlet, QString::fromLatin1(object->metaObject()->className())));
             }
             const QVariant value = QVariant::fromValue(object);
             wiring.steps.emplace_back([holder, property, value] { property.write(holder, value); });
@@ -190,8 +193,9 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
             }
             const int methodIndex = target->metaObject()->indexOfMethod(slotSignature(selector));
             if (methodIndex < 0) {
-                return fail(QStringLiteral("%1 does not answer %2")
-                                .arg(QString::fromLatin1(target->metaObject()->className()), selector));
+                return fail(
+                    QStringLiteral("%1 does not answer %2")
+                        .arg(QString::fromLatin1(target->metaObject()->className()), selector));
             }
             const QMetaMethod method = target->metaObject()->method(methodIndex);
             QPointer<QObject> guardedTarget(target);
@@ -212,7 +216,8 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
                     QObject::connect(button, &QAbstractButton::clicked, target, send);
                 });
             } else {
-                return fail(QStringLiteral("%1 cannot send %2").arg(object->objectName(), selector));
+                return fail(
+                    QStringLiteral("%1 cannot send %2").arg(object->objectName(), selector));
             }
         }
 
@@ -236,9 +241,11 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
                 continue;
             }
             const QByteArray bound = dynamic.mid(int(sizeof(bindingPrefix)) - 1);
-            const QStringList spec = widget->property(dynamic).toString().split(u' ', Qt::SkipEmptyParts);
+            const QStringList spec =
+                widget->property(dynamic).toString().split(u' ', Qt::SkipEmptyParts);
             if (spec.size() != 2) {
-                return fail(QStringLiteral("bad binding %1 on %2").arg(QString::fromLatin1(dynamic), widget->objectName()));
+                return fail(QStringLiteral("bad binding %1 on %2")
+                                .arg(QString::fromLatin1(dynamic), widget->objectName()));
             }
             Binding::Source source = Binding::Source::Defaults;
             QObject* model = nullptr;
@@ -255,7 +262,8 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
             if (!transformerName.isEmpty()) {
                 transformer = ValueTransformer::valueTransformerForName(transformerName);
                 if (!transformer) {
-                    return fail(QStringLiteral("unknown value transformer %1").arg(transformerName));
+                    return fail(
+                        QStringLiteral("unknown value transformer %1").arg(transformerName));
                 }
             }
             auto* binding = new Binding(widget, bound, source, spec.at(1), model, transformer);

@@ -31,11 +31,11 @@ public:
 };
 
 // Registers a transformer class by its own name, from its .cpp file.
-#define LUMENSWAP_VALUE_TRANSFORMER_CLASS(ClassName)                                       \
-    namespace {                                                                            \
-    const bool registered##ClassName = [] {                                                \
-        ValueTransformer::registerClass(QStringLiteral(#ClassName),                        \
-                                        [] { return std::make_shared<ClassName>(); });     \
-        return true;                                                                       \
-    }();                                                                                   \
+#define LUMENSWAP_VALUE_TRANSFORMER_CLASS(ClassName)                                   \
+    namespace {                                                                        \
+    const bool registered##ClassName = [] {                                            \
+        ValueTransformer::registerClass(QStringLiteral(#ClassName),                    \
+                                        [] { return std::make_shared<ClassName>(); }); \
+        return true;                                                                   \
+    }();                                                                               \
     }

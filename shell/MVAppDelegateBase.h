@@ -21,8 +21,8 @@ class MVAppDelegateBase : public QObject, public ApplicationDelegate {
     Q_PROPERTY(QString releaseString READ releaseString CONSTANT)
     Q_PROPERTY(QString StartupDocPathMessageString READ StartupDocPathMessageString WRITE
                    setStartupDocPathMessageString NOTIFY StartupDocPathMessageStringChanged)
-    Q_PROPERTY(bool StartupDocSpecified READ StartupDocSpecified WRITE setStartupDocSpecified
-                   NOTIFY StartupDocSpecifiedChanged)
+    Q_PROPERTY(bool StartupDocSpecified READ StartupDocSpecified WRITE setStartupDocSpecified NOTIFY
+                   StartupDocSpecifiedChanged)
 public:
     MVAppDelegateBase();
     ~MVAppDelegateBase() override;

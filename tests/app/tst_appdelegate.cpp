@@ -44,9 +44,7 @@ class TestAppDelegate : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        QFile::remove(UserDefaults::standardFilePath());
-    }
+    void init() { QFile::remove(UserDefaults::standardFilePath()); }
 
     void mainInterfaceFile() {
         Launch launch;
@@ -97,7 +95,8 @@ private Q_SLOTS:
         QCOMPARE(defaults.boolForKey(DefaultsKeys::notifyUpdate), true);
         QCOMPARE(defaults.integerForKey(DefaultsKeys::lastVersionUsedToUpdatePref), 0);
         QCOMPARE(defaults.boolForKey(DefaultsKeys::alertSuppression), false);
-        QCOMPARE(UserDefaultsController::shared().initialValues(), AppDelegate::registeredDefaults());
+        QCOMPARE(UserDefaultsController::shared().initialValues(),
+                 AppDelegate::registeredDefaults());
 
         UserDefaultsController::shared().setValue(DefaultsKeys::notifyUpdate, false);
         UserDefaultsController::shared().setValue(DefaultsKeys::lastVersionUsedToUpdatePref, 3);
@@ -113,12 +112,14 @@ private Q_SLOTS:
             first.finish(answer(&seen, first.delegate, false));
         }
         QCOMPARE(seen.count, 1);
-        QCOMPARE(seen.message, QStringLiteral("Lumenswap provides a fast way to switch your Mac from "
-                                              "Light Mode and Dark Mode appearance"));
-        QCOMPARE(seen.informative,
-                 QStringLiteral("Lumenswap installs a small icon in the right part of your menubar, "
-                                "always available.\nTo switch mode simply click it in the menu bar "
-                                "and select 'Switch Appearance Mode'"));
+        QCOMPARE(seen.message,
+                 QStringLiteral("Lumenswap provides a fast way to switch your Mac from "
+                                "Light Mode and Dark Mode appearance"));
+        QCOMPARE(
+            seen.informative,
+            QStringLiteral("Lumenswap installs a small icon in the right part of your menubar, "
+                           "always available.\nTo switch mode simply click it in the menu bar "
+                           "and select 'Switch Appearance Mode'"));
         QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(seen.style, Alert::Informational);
         QVERIFY(seen.suppressionShown);
@@ -134,7 +135,8 @@ private Q_SLOTS:
             Launch third;
             third.finish(answer(&seen, third.delegate, false));
             QCOMPARE(seen.count, 2);
-            QCOMPARE(UserDefaults::standard().objectForKey(DefaultsKeys::alertSuppression), QVariant(true));
+            QCOMPARE(UserDefaults::standard().objectForKey(DefaultsKeys::alertSuppression),
+                     QVariant(true));
         }
     }
 

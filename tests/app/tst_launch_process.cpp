@@ -71,11 +71,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("not XML") << QByteArray("<ui version=\"4.0\"><widget");
-        QTest::newRow("unknown class")
-            << QByteArray("<ui version=\"4.0\"><widget class=\"QWidget\" name=\"w\">"
-                          "<property name=\"objects\" stdset=\"0\"><stringlist>"
-                          "<string>Nobody delegate</string></stringlist></property>"
-                          "</widget></ui>");
+        QTest::newRow("unknown class") << QByteArray(
+            "<ui version=\"4.0\"><widget class=\"QWidget\" name=\"w\">"
+            "<property name=\"objects\" stdset=\"0\"><stringlist>"
+            "<string>Nobody delegate</string></stringlist></property>"
+            "</widget></ui>");
     }
     void brokenInterfaceFileFailsCleanly() {
         QFETCH(QByteArray, content);
@@ -85,7 +85,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(tree.filePath(QStringLiteral("share/lumenswap"))));
         const QString copy = tree.filePath(QStringLiteral("bin/lumenswap"));
         QVERIFY(QFile::copy(program(), copy));
-        const QString bundle = QFileInfo(program()).absolutePath() + QStringLiteral("/../share/lumenswap/");
+        const QString bundle =
+            QFileInfo(program()).absolutePath() + QStringLiteral("/../share/lumenswap/");
         QVERIFY(QFile::copy(bundle + QStringLiteral("Info.plist"),
                             tree.filePath(QStringLiteral("share/lumenswap/Info.plist"))));
         if (!content.isEmpty()) {

@@ -18,7 +18,8 @@ private Q_SLOTS:
         QTest::newRow("Boolean true") << 0 << QVariant(true) << QVariant(1);
         QTest::newRow("65536 narrows to 0") << 0 << QVariant(qlonglong(65536)) << QVariant(0);
         QTest::newRow("65541 narrows to 5") << 5 << QVariant(65541) << QVariant(0);
-        QTest::newRow("40000 narrows, reference stays wide") << 40000 << QVariant(40000) << QVariant(1);
+        QTest::newRow("40000 narrows, reference stays wide")
+            << 40000 << QVariant(40000) << QVariant(1);
         QTest::newRow("real truncated") << 2 << QVariant(2.9) << QVariant(0);
     }
     void transformedValue() {
@@ -43,13 +44,16 @@ private Q_SLOTS:
     void registry() {
         QVERIFY(!ValueTransformer::valueTransformerForName(QStringLiteral("NoSuchTransformer")));
         // By class name: made once with its default constructor, then the same instance.
-        const auto byClass = ValueTransformer::valueTransformerForName(QStringLiteral("MVValueNotEqualToRef"));
+        const auto byClass =
+            ValueTransformer::valueTransformerForName(QStringLiteral("MVValueNotEqualToRef"));
         QVERIFY(byClass);
-        QCOMPARE(ValueTransformer::valueTransformerForName(QStringLiteral("MVValueNotEqualToRef")), byClass);
+        QCOMPARE(ValueTransformer::valueTransformerForName(QStringLiteral("MVValueNotEqualToRef")),
+                 byClass);
 
         QVERIFY(!ValueTransformer::valueTransformerForName(QStringLiteral("valueNot0")));
         MVAppDelegateBase base;
-        const auto valueNot0 = ValueTransformer::valueTransformerForName(QStringLiteral("valueNot0"));
+        const auto valueNot0 =
+            ValueTransformer::valueTransformerForName(QStringLiteral("valueNot0"));
         QVERIFY(valueNot0);
         QVERIFY(valueNot0 != byClass);
         QCOMPARE(valueNot0->transformedValue(7), QVariant(1));

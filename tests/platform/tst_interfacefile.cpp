@@ -107,7 +107,8 @@ private Q_SLOTS:
 
         QWidget* root = file.root();
         QCOMPARE(controller->menu.data(), root->findChild<QMenu*>(QStringLiteral("menu")));
-        QCOMPARE(controller->window.data(), root->findChild<QWidget*>(QStringLiteral("childWindow")));
+        QCOMPARE(controller->window.data(),
+                 root->findChild<QWidget*>(QStringLiteral("childWindow")));
 
         // Actions reach their target with the control as sender; tags stay on the control.
         auto* button = root->findChild<QPushButton*>(QStringLiteral("helloButton"));
@@ -185,15 +186,15 @@ private Q_SLOTS:
             << QByteArray("controller.window") << QByteArray("controller.menu") << "does not take";
         QTest::newRow("outlet of an unknown object")
             << QByteArray("controller.menu") << QByteArray("stranger.menu") << "stranger.menu";
-        QTest::newRow("unknown transformer") << QByteArray("valueNot0")
-                                             << QByteArray("NoSuchTransformer") << "NoSuchTransformer";
-        QTest::newRow("unknown binding source") << QByteArray("owner title")
-                                                << QByteArray("someone title") << "someone";
-        QTest::newRow("unknown bound property") << QByteArray("owner title")
-                                                << QByteArray("owner subtitle") << "subtitle";
-        QTest::newRow("unknown delegate") << QByteArray("<string>controller</string>\n  </property>")
-                                          << QByteArray("<string>other</string>\n  </property>")
-                                          << "other";
+        QTest::newRow("unknown transformer")
+            << QByteArray("valueNot0") << QByteArray("NoSuchTransformer") << "NoSuchTransformer";
+        QTest::newRow("unknown binding source")
+            << QByteArray("owner title") << QByteArray("someone title") << "someone";
+        QTest::newRow("unknown bound property")
+            << QByteArray("owner title") << QByteArray("owner subtitle") << "subtitle";
+        QTest::newRow("unknown delegate")
+            << QByteArray("<string>controller</string>\n  </property>")
+            << QByteArray("<string>other</string>\n  </property>") << "other";
     }
 
     void failuresLoadNothing() {

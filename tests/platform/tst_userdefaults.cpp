@@ -121,8 +121,9 @@ private Q_SLOTS:
 
         // A later write starts a new file and leaves the damaged one alone.
         defaults.setBool(true, QStringLiteral("AlertSuppression"));
-        QCOMPARE(PropertyList::read(fileContent()).toMap().value(QStringLiteral("AlertSuppression")),
-                 QVariant(true));
+        QCOMPARE(
+            PropertyList::read(fileContent()).toMap().value(QStringLiteral("AlertSuppression")),
+            QVariant(true));
         QCOMPARE(asideFiles(), aside);
     }
 
@@ -159,7 +160,11 @@ private Q_SLOTS:
         QCOMPARE(QDir(QFileInfo(m_path).absolutePath()).entryList(QDir::Files).size(), 1);
         // Once there is room again the pending change is written.
         QVERIFY(defaults.synchronize());
-        QCOMPARE(PropertyList::read(fileContent()).toMap().value(QStringLiteral("big")).toString().size(),
+        QCOMPARE(PropertyList::read(fileContent())
+                     .toMap()
+                     .value(QStringLiteral("big"))
+                     .toString()
+                     .size(),
                  4096);
     }
 

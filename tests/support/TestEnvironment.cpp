@@ -21,7 +21,8 @@ TestEnvironment::TestEnvironment() {
     set("XDG_RUNTIME_DIR", runtimeDir().toLocal8Bit());
     set("XDG_CONFIG_DIRS", (root + QStringLiteral("/etc-xdg")).toLocal8Bit());
     set("GSETTINGS_BACKEND", "keyfile");
-    set("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + root + QStringLiteral("/no-bus")).toLocal8Bit());
+    set("DBUS_SESSION_BUS_ADDRESS",
+        ("unix:path=" + root + QStringLiteral("/no-bus")).toLocal8Bit());
 }
 
 TestEnvironment::~TestEnvironment() {
@@ -40,9 +41,8 @@ void TestEnvironment::remember(const char* name) {
             return;
         }
     }
-    m_saved.append({QByteArray(name), qEnvironmentVariableIsSet(name)
-                                          ? qgetenv(name)
-                                          : QByteArray(1, '\0')});
+    m_saved.append(
+        {QByteArray(name), qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray(1, '\0')});
 }
 
 void TestEnvironment::set(const char* name, const QByteArray& value) {

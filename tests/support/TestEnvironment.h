@@ -39,21 +39,21 @@ private:
 
 // Like QTEST_MAIN / QTEST_GUILESS_MAIN, with a TestEnvironment set up before the
 // application object exists.
-#define LUMENSWAP_TEST_MAIN(TestObject)                 \
-    int main(int argc, char** argv) {                   \
-        TestEnvironment environment;                    \
-        QApplication app(argc, argv);                   \
-        app.setAttribute(Qt::AA_Use96Dpi, true);        \
-        TestObject tc;                                  \
-        QTEST_SET_MAIN_SOURCE_PATH                      \
-        return QTest::qExec(&tc, argc, argv);           \
+#define LUMENSWAP_TEST_MAIN(TestObject)          \
+    int main(int argc, char** argv) {            \
+        TestEnvironment environment;             \
+        QApplication app(argc, argv);            \
+        app.setAttribute(Qt::AA_Use96Dpi, true); \
+        TestObject tc;                           \
+        QTEST_SET_MAIN_SOURCE_PATH               \
+        return QTest::qExec(&tc, argc, argv);    \
     }
 
-#define LUMENSWAP_TEST_GUILESS_MAIN(TestObject)         \
-    int main(int argc, char** argv) {                   \
-        TestEnvironment environment;                    \
-        QCoreApplication app(argc, argv);               \
-        TestObject tc;                                  \
-        QTEST_SET_MAIN_SOURCE_PATH                      \
-        return QTest::qExec(&tc, argc, argv);           \
+#define LUMENSWAP_TEST_GUILESS_MAIN(TestObject) \
+    int main(int argc, char** argv) {           \
+        TestEnvironment environment;            \
+        QCoreApplication app(argc, argv);       \
+        TestObject tc;                          \
+        QTEST_SET_MAIN_SOURCE_PATH              \
+        return QTest::qExec(&tc, argc, argv);   \
     }
