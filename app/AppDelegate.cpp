@@ -17,12 +17,15 @@ LUMENSWAP_OBJECT_CLASS(AppDelegate)
 
 namespace {
 // Five lines, each indented by 35 spaces, no line feed after the last.
+// clang-format off
 #define LUMENSWAP_SCRIPT_INDENT "                                   "
 constexpr char toggleScript[] =
-    LUMENSWAP_SCRIPT_INDENT "tell application \"System Events\"\n" LUMENSWAP_SCRIPT_INDENT
-                            "tell appearance preferences\n" LUMENSWAP_SCRIPT_INDENT
-                            "set dark mode to not dark mode\n" LUMENSWAP_SCRIPT_INDENT
-                            "end tell\n" LUMENSWAP_SCRIPT_INDENT "end tell";
+    LUMENSWAP_SCRIPT_INDENT "tell application \"System Events\"\n"
+    LUMENSWAP_SCRIPT_INDENT "tell appearance preferences\n"
+    LUMENSWAP_SCRIPT_INDENT "set dark mode to not dark mode\n"
+    LUMENSWAP_SCRIPT_INDENT "end tell\n"
+    LUMENSWAP_SCRIPT_INDENT "end tell";
+// clang-format on
 #undef LUMENSWAP_SCRIPT_INDENT
 static_assert(sizeof(toggleScript) - 1 == 284, "the toggle script is 284 characters");
 }  // namespace

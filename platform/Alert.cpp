@@ -42,6 +42,12 @@ QMessageBox* Alert::build() const {
     box->setWindowTitle(QApplication::applicationDisplayName());
     box->setText(m_messageText);
     box->setTextFormat(Qt::PlainText);
+    // The message stands out from the explanation under it.
+    if (auto* message = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        QFont font = message->font();
+        font.setBold(true);
+        message->setFont(font);
+    }
     box->setInformativeText(m_informativeText);
     // setTextFormat() covers only the message; texts here may come from outside (a
     // release list, an error), so the informative text is never read as markup.

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -37,10 +39,26 @@ bool StatusItem::isShownByDesktop() const {
     return QSystemTrayIcon::isSystemTrayAvailable() && m_trayIcon->isVisible();
 }
 
+// Beside the icon when the tray tells where it is: below it on a panel at the top of
+// the screen, above it on a panel at the bottom. Else at the pointer.
 void StatusItem::popUpMenu() {
-    if (m_menu && !m_menu->isVisible()) {
-        m_menu->popup(QCursor::pos());
+    if (!m_menu || m_menu->isVisible()) {
+        return;
     }
+    const QRect icon = m_trayIcon->geometry();
+    QScreen* screen = icon.isValid() ? QGuiApplication::screenAt(icon.center()) : nullptr;
+    if (!screen) {
+        m_menu->popup(QCursor::pos());
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QSize size = m_menu->sizeHint();
+    QPoint at(icon.left(), icon.bottom() + 1);
+    if (icon.center().y() > area.center().y()) {
+        at.setY(icon.top() - size.height());
+    }
+    at.setX(qBound(area.left(), at.x(), area.right() + 1 - size.width()));
+    m_menu->popup(at);
 }
 
 StatusBar& StatusBar::system() {
