@@ -2,12 +2,17 @@
 
 #include "app/DefaultsKeys.h"
 #include "platform/Alert.h"
+#include "platform/ApplicationObject.h"
+#include "platform/LoginItems.h"
+#include "platform/OperationQueue.h"
+#include "platform/ProcessType.h"
 #include "platform/AppleScript.h"
 #include "platform/Bundle.h"
 #include "platform/ClassRegistry.h"
 #include "platform/MenuItem.h"
 #include "platform/UserDefaults.h"
 #include "platform/UserDefaultsController.h"
+#include "shell/MVAboutBoxController.h"
 
 #include <QAction>
 
@@ -69,6 +74,8 @@ void AppDelegate::installStatusItem() {
 
 void AppDelegate::applicationDidFinishLaunching(QObject*) {
     installStatusItem();
+    // This application has no user guide.
+    MVAboutBoxController::sharedAboutBoxController().setHasUserGuide(false);
     showStartAlert();
 }
 
@@ -108,4 +115,70 @@ bool AppDelegate::validateMenuItem(QAction* item) {
         MenuItem::setState(item, m_launchOnLogin ? MenuItem::Off : MenuItem::On);
     }
     return true;
+}
+
+void AppDelegate::enableLaunchAtLogin(QObject*) {
+    if (SMLoginItemSetEnabled(m_helperName, true)) {
+        m_launchOnLogin = true;
+    }
+}
+
+void AppDelegate::disableLaunchAtLogin(QObject*) {
+    if (SMLoginItemSetEnabled(m_helperName, false)) {
+        m_launchOnLogin = false;
+    }
+}
+
+bool AppDelegate::checkLaunchOnLogin() const {
+    const std::optional<QVariantList> jobs =
+        SMCopyAllJobDictionaries(QLatin1String(kSMDomainUserLaunchd));
+    if (!jobs) {
+        return false;
+    }
+    for (const QVariant& job : *jobs) {
+        const QVariantMap dictionary = job.toMap();
+        if (dictionary.value(QStringLiteral("Label")).toString() == m_helperName) {
+            return dictionary.value(QStringLiteral("OnDemand")).toBool();
+        }
+    }
+    return false;
+}
+
+void AppDelegate::trasformToForegroundApp(QObject*) {
+    if (!m_isBackgroundApp) {
+        return;
+    }
+    TransformProcessType(kProcessTransformToForegroundApplication);
+    ApplicationObject::shared().activateIgnoringOtherApps(this);
+    setIsBackgroundApp(false);
+}
+
+void AppDelegate::trasformToBackgroundApp(QObject*) {
+    TransformProcessType(kProcessTransformToUIElementApplication);
+    setIsBackgroundApp(true);
+}
+
+void AppDelegate::openPreferences(QObject*) {
+    QWidget* window = prefWindow();
+    ApplicationObject::shared().activateIgnoringOtherApps(this);
+    if (!window) {
+        return;
+    }
+    if (!window->isVisible()) {
+        centerWindow(window);
+    }
+    // In front on a later turn of the event loop, after the activation.
+    QPointer<QWidget> guarded(window);
+    OperationQueue::mainQueue().addOperationWithBlock([guarded] {
+        if (guarded) {
+            guarded->show();
+            guarded->raise();
+            guarded->activateWindow();
+        }
+    });
+}
+
+void AppDelegate::openAbout(QObject*) {
+    ApplicationObject::shared().activateIgnoringOtherApps(this);
+    MVAboutBoxController::sharedAboutBoxController().openAboutBox(this);
 }

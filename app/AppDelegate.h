@@ -48,9 +48,23 @@ public:
 
     bool validateMenuItem(QAction* item) override;
 
+    // Whether the user's autostart entries hold an enabled entry for the helper.
+    bool checkLaunchOnLogin() const;
+
 public Q_SLOTS:
     // Inverts the desktop's dark appearance; the outcome is not looked at.
     void switchMode(QObject* sender);
+
+    void enableLaunchAtLogin(QObject* sender);
+    void disableLaunchAtLogin(QObject* sender);
+
+    // The application's own window (and so a taskbar entry) on and off.
+    void trasformToForegroundApp(QObject* sender);
+    void trasformToBackgroundApp(QObject* sender);
+
+    // Bring the application forward, then the window.
+    void openPreferences(QObject* sender) override;
+    void openAbout(QObject* sender) override;
 
 Q_SIGNALS:
     void isBackgroundAppChanged();

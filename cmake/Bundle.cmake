@@ -14,3 +14,7 @@ endforeach()
 # Info.plist carries the identity the program reads at start-up.
 string(REPLACE "\\n" "&#10;" LUMENSWAP_COPYRIGHT_XML "${LUMENSWAP_COPYRIGHT}")
 configure_file(${CMAKE_SOURCE_DIR}/app/Info.plist.in ${LUMENSWAP_BUNDLE_DIR}/Info.plist @ONLY)
+
+# The login helper's entry, named by its identifier.
+configure_file(${CMAKE_SOURCE_DIR}/app/helper/LoginItem.desktop.in
+               ${LUMENSWAP_BUNDLE_DIR}/LoginItems/${LUMENSWAP_HELPER_ID}.desktop @ONLY)

@@ -4,14 +4,15 @@
 #include "platform/ApplicationObject.h"
 #include "platform/Bundle.h"
 #include "platform/InterfaceFile.h"
+#include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QLockFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include <csignal>
+#include <memory>
 #include <cstdio>
 
 #include <sys/socket.h>
@@ -47,14 +48,6 @@ void quitOnTerminationSignals(QObject* context) {
     }
 }
 
-QString lockPath(const QString& bundleIdentifier) {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) {
-        dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    }
-    return dir + u'/' + bundleIdentifier + QStringLiteral(".lock");
-}
-
 }  // namespace
 
 int applicationMain(int argc, char** argv) {
@@ -72,9 +65,9 @@ int applicationMain(int argc, char** argv) {
 
     // One instance per user session. The lock lives in the runtime folder, and a holder
     // that was killed does not keep it.
-    QLockFile instanceLock(lockPath(bundle.bundleIdentifier()));
-    instanceLock.setStaleLockTime(0);
-    if (!instanceLock.tryLock(0)) {
+    const std::unique_ptr<QLockFile> instanceLock(
+        SingleInstance::acquire(bundle.bundleIdentifier()));
+    if (!instanceLock) {
         return 0;
     }
     quitOnTerminationSignals(&app);
@@ -89,6 +82,7 @@ int applicationMain(int argc, char** argv) {
     // The main file's windows live as long as the process.
     std::unique_ptr<QWidget> mainWindow = interface.takeRoot();
     ApplicationObject::shared().setDelegate(interface.delegate());
+    ApplicationObject::shared().setMainWindow(mainWindow.get());
 
     auto* delegate = dynamic_cast<ApplicationDelegate*>(interface.delegate());
     if (delegate) {

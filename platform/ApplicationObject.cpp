@@ -14,11 +14,17 @@ void ApplicationObject::terminate(QObject*) {
     QCoreApplication::exit(0);
 }
 
+// Qt raises a window when it is asked to, with the time of the user's last input, so
+// desktops that prevent focus stealing still let it in front when the user asked.
 void ApplicationObject::activateIgnoringOtherApps(QObject*) {
+    QWidget* front = QApplication::activeWindow();
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) {
+        if (window->isVisible() && !window->isMinimized() && window != front) {
             window->raise();
-            window->activateWindow();
         }
+    }
+    if (front) {
+        front->raise();
+        front->activateWindow();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 // The application object interface files call "application": the target of the Quit
 // item and the holder of the application's delegate.
@@ -12,6 +13,9 @@ public:
 
     QObject* delegate() const { return m_delegate; }
     void setDelegate(QObject* delegate) { m_delegate = delegate; }
+    // The main interface file's window, which carries the main menu bar.
+    QWidget* mainWindow() const { return m_mainWindow; }
+    void setMainWindow(QWidget* window) { m_mainWindow = window; }
     // Whether the application was asked to end; asked during launch (say, while the
     // first alert is up), it ends without entering its event loop.
     bool isTerminating() const { return m_terminating; }
@@ -25,5 +29,6 @@ public Q_SLOTS:
 private:
     ApplicationObject() = default;
     QPointer<QObject> m_delegate;
+    QPointer<QWidget> m_mainWindow;
     bool m_terminating = false;
 };

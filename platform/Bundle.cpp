@@ -22,12 +22,20 @@ const Bundle& Bundle::main() {
     return bundle;
 }
 
-QString Bundle::pathForResource(const QString& name, const QString& type) const {
-    if (name.isEmpty() || name.contains(u'/') || name == QStringLiteral("..")) {
+QString Bundle::pathForResource(const QString& name, const QString& type,
+                                const QString& subdirectory) const {
+    // Names never reach outside the resource folder.
+    const auto isPlainName = [](const QString& part) {
+        return !part.isEmpty() && !part.contains(u'/') && part != QStringLiteral("..") &&
+               part != QStringLiteral(".");
+    };
+    if (!isPlainName(name) || (!subdirectory.isEmpty() && !isPlainName(subdirectory))) {
         return {};
     }
     const QString file = type.isEmpty() ? name : name + u'.' + type;
-    const QString path = m_resourcePath + u'/' + file;
+    const QString folder =
+        subdirectory.isEmpty() ? m_resourcePath : m_resourcePath + u'/' + subdirectory;
+    const QString path = folder + u'/' + file;
     return QFileInfo(path).isFile() ? path : QString();
 }
 

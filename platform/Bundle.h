@@ -16,7 +16,8 @@ public:
     QString resourcePath() const { return m_resourcePath; }
     // Absolute path of name.type in the resource folder (type may be empty or be part of
     // name), or a null string when there is no such file.
-    QString pathForResource(const QString& name, const QString& type = {}) const;
+    QString pathForResource(const QString& name, const QString& type = {},
+                            const QString& subdirectory = {}) const;
     // Info.plist, read once; empty when it is missing or damaged.
     const QVariantMap& infoDictionary() const;
     QVariant objectForInfoDictionaryKey(const QString& key) const;

@@ -8,7 +8,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -100,6 +102,8 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
         return fail(QStringLiteral("cannot open %1: %2").arg(m_path, file.errorString()));
     }
     StrictUiLoader loader;
+    // Images named in the file are found beside it.
+    loader.setWorkingDirectory(QFileInfo(m_path).absoluteDir());
     m_root.reset(loader.load(&file));
     if (!loader.unknownClasses.isEmpty()) {
         return fail(

@@ -1,16 +1,15 @@
 #include "shell/MVAppDelegateBase.h"
 
 #include "bindings/MVValueNotEqualToRef.h"
+#include "platform/WindowPlacement.h"
 #include "shell/BuildConstants.h"
+#include "shell/MVAboutBoxController.h"
 #include "shell/MVAppSupportUtility.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <memory>
 
 namespace {
-const char16_t applicationStatement[] = u"Switch from the menu between Dark Mode and Light Mode";
+const char16_t statement[] = u"Switch from the menu between Dark Mode and Light Mode";
 }
 
 MVAppDelegateBase::MVAppDelegateBase()
@@ -40,8 +39,12 @@ void MVAppDelegateBase::setStartupDocSpecified(bool specified) {
     Q_EMIT StartupDocSpecifiedChanged();
 }
 
+QString MVAppDelegateBase::applicationStatement() {
+    return QString::fromUtf16(statement);
+}
+
 QString MVAppDelegateBase::getAppStantment() const {
-    return QString::fromUtf16(applicationStatement);
+    return applicationStatement();
 }
 
 void MVAppDelegateBase::applicationDidFinishLaunching(QObject*) {}
@@ -49,17 +52,7 @@ void MVAppDelegateBase::applicationDidFinishLaunching(QObject*) {}
 void MVAppDelegateBase::applicationWillTerminate(QObject*) {}
 
 void MVAppDelegateBase::centerWindow(QWidget* window) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) {
-        return;
-    }
-    const QRect available = screen->availableGeometry();
-    QRect frame = window->frameGeometry();
-    if (!window->testAttribute(Qt::WA_WState_Created) || frame.size().isEmpty()) {
-        frame.setSize(window->size().expandedTo(window->sizeHint()));
-    }
-    frame.moveCenter(available.center());
-    window->move(frame.topLeft());
+    WindowPlacement::center(window);
 }
 
 void MVAppDelegateBase::openPreferences(QObject*) {
@@ -74,4 +67,8 @@ void MVAppDelegateBase::openPreferences(QObject*) {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void MVAppDelegateBase::openAbout(QObject*) {
+    MVAboutBoxController::sharedAboutBoxController().openAboutBox(this);
 }

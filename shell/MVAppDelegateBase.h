@@ -48,6 +48,7 @@ public:
 
     // A new copy of the application statement.
     QString getAppStantment() const;
+    static QString applicationStatement();
 
     void applicationDidFinishLaunching(QObject* notification) override;
     void applicationWillTerminate(QObject* notification) override;
@@ -55,6 +56,8 @@ public:
 public Q_SLOTS:
     // Shows the preferences window: centred when it was hidden, then key and in front.
     virtual void openPreferences(QObject* sender);
+    // Opens the About box.
+    virtual void openAbout(QObject* sender);
 
 Q_SIGNALS:
     void StartupDocPathMessageStringChanged();

@@ -232,13 +232,13 @@ open_menu() {
     read -r menu_x menu_y menu_w menu_h < <(geometry "$menu")
 }
 
-# The menu holds two items around a separator: the upper quarter of its height is
-# "Switch Appearance Mode", the lower quarter "Quit Lumenswap".
+# "Switch Appearance Mode" is the menu's first item, "Quit Lumenswap" its last: a point
+# half an item's height inside the top or bottom edge lands on them.
 click_menu_item() {
     local y
     case $1 in
-        first) y=$((menu_y + menu_h / 4)) ;;
-        last) y=$((menu_y + menu_h - menu_h / 4)) ;;
+        first) y=$((menu_y + 14)) ;;
+        last) y=$((menu_y + menu_h - 14)) ;;
     esac
     xdotool mousemove $((menu_x + menu_w / 2)) "$y" click 1
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+// Login items on XDG Autostart. Enabling writes $XDG_CONFIG_HOME/autostart/<id>.desktop
+// from the bundle's LoginItems/<id>.desktop, its Exec the login helper program beside
+// this one; disabling removes it.
+
+inline constexpr char kSMDomainUserLaunchd[] = "user";
+
+// True when the change was made.
+bool SMLoginItemSetEnabled(const QString& identifier, bool enabled);
+
+// The user's autostart entries, the user's own folder first, then $XDG_CONFIG_DIRS (a
+// user entry hides a system one of the same name), each as {"Label": desktop-file id,
+// "OnDemand": whether the entry is enabled, "Program": its Exec line}. Nothing for a
+// domain other than the user's.
+std::optional<QVariantList> SMCopyAllJobDictionaries(const QString& domain);
+
+namespace LoginItems {
+// The login helper program that autostart entries start.
+QString helperProgramPath();
+// The Exec value that runs program with no arguments, quoted by the Desktop Entry rules.
+QString execLine(const QString& program);
+// What SMLoginItemSetEnabled does, with the program given.
+bool enable(const QString& identifier, const QString& helperProgram);
+bool disable(const QString& identifier);
+QString autostartPath(const QString& identifier);
+}  // namespace LoginItems

@@ -1,0 +1,23 @@
+#include "platform/WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace WindowPlacement {
+
+void center(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    // Before the window is first shown its frame is not known yet: its size stands in.
+    QRect frame = window->frameGeometry();
+    if (!window->testAttribute(Qt::WA_WState_Created) || frame.size().isEmpty()) {
+        frame.setSize(window->size().expandedTo(window->sizeHint()));
+    }
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+}  // namespace WindowPlacement
