@@ -130,14 +130,18 @@ void AppDelegate::disableLaunchAtLogin(QObject*) {
 }
 
 bool AppDelegate::checkLaunchOnLogin() const {
-    const std::optional<QVariantList> jobs =
-        SMCopyAllJobDictionaries(QLatin1String(kSMDomainUserLaunchd));
+    return launchOnLoginIn(SMCopyAllJobDictionaries(QLatin1String(kSMDomainUserLaunchd)),
+                           m_helperName);
+}
+
+bool AppDelegate::launchOnLoginIn(const std::optional<QVariantList>& jobs,
+                                  const QString& helperName) {
     if (!jobs) {
         return false;
     }
     for (const QVariant& job : *jobs) {
         const QVariantMap dictionary = job.toMap();
-        if (dictionary.value(QStringLiteral("Label")).toString() == m_helperName) {
+        if (dictionary.value(QStringLiteral("Label")).toString() == helperName) {
             return dictionary.value(QStringLiteral("OnDemand")).toBool();
         }
     }

@@ -7,8 +7,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 // The application's delegate: the status item and its menu, the appearance toggle, the
 // first-run alert.
@@ -50,6 +52,8 @@ public:
 
     // Whether the user's autostart entries hold an enabled entry for the helper.
     bool checkLaunchOnLogin() const;
+    // The decision itself: the first job labelled helperName tells, by its "OnDemand".
+    static bool launchOnLoginIn(const std::optional<QVariantList>& jobs, const QString& helperName);
 
 public Q_SLOTS:
     // Inverts the desktop's dark appearance; the outcome is not looked at.

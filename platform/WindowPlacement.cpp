@@ -11,10 +11,14 @@ void center(QWidget* window) {
     if (!screen) {
         return;
     }
+    // A window never sized takes its preferred size when first shown: take it now.
+    if (!window->testAttribute(Qt::WA_Resized)) {
+        window->adjustSize();
+    }
     // Before the window is first shown its frame is not known yet: its size stands in.
     QRect frame = window->frameGeometry();
     if (!window->testAttribute(Qt::WA_WState_Created) || frame.size().isEmpty()) {
-        frame.setSize(window->size().expandedTo(window->sizeHint()));
+        frame.setSize(window->size());
     }
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());

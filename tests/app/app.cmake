@@ -13,3 +13,5 @@ lumenswap_add_test(tst_switchmode_no_schema
                 XDG_DATA_DIRS=${CMAKE_CURRENT_BINARY_DIR}/no-schemas)
 lumenswap_add_test(tst_launch_process SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_launch_process.cpp
     ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap>)
+lumenswap_add_test(tst_launchatlogin SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_launchatlogin.cpp)
+lumenswap_add_test(tst_presentation SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_presentation.cpp)

@@ -1,0 +1,106 @@
+#include <QApplication>
+#include <QtTest>
+
+#include "AppTestSupport.h"
+#include "platform/LoginItems.h"
+#include "platform/MenuItem.h"
+#include "support/TestEnvironment.h"
+
+using Jobs = std::optional<QVariantList>;
+Q_DECLARE_METATYPE(Jobs)
+
+class TestLaunchAtLogin : public QObject {
+    Q_OBJECT
+
+    // The check marks the status menu shows now: "enable,disable".
+    static QString marks(Launch& launch) {
+        QMetaObject::invokeMethod(launch.delegate->statusMenu(), "aboutToShow");
+        auto mark = [&](const char* selector) {
+            return MenuItem::state(launch.statusMenuItem(QLatin1String(selector))) == MenuItem::On
+                       ? QStringLiteral("on")
+                       : QStringLiteral("off");
+        };
+        return mark("enableLaunchAtLogin:") + u',' + mark("disableLaunchAtLogin:");
+    }
+
+private Q_SLOTS:
+    void enableAndDisableMoveTheCheckMark() {
+        Launch launch;
+        QVERIFY2(launch.loaded, qPrintable(launch.file.errorString()));
+        AppDelegate* delegate = launch.delegate;
+        const QString entry = LoginItems::autostartPath(delegate->helperName());
+        QCOMPARE(marks(launch), QStringLiteral("off,on"));
+
+        launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"))->trigger();
+        QVERIFY(delegate->launchOnLogin());
+        QVERIFY(QFileInfo::exists(entry));
+        QVERIFY(delegate->checkLaunchOnLogin());
+        QCOMPARE(marks(launch), QStringLiteral("on,off"));
+
+        // Enabling again calls the platform again: the entry is written afresh.
+        QFile::remove(entry);
+        launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"))->trigger();
+        QVERIFY(QFileInfo::exists(entry));
+
+        launch.statusMenuItem(QStringLiteral("disableLaunchAtLogin:"))->trigger();
+        QVERIFY(!delegate->launchOnLogin());
+        QVERIFY(!QFileInfo::exists(entry));
+        QVERIFY(!delegate->checkLaunchOnLogin());
+        QCOMPARE(marks(launch), QStringLiteral("off,on"));
+    }
+
+    void failedEnableChangesNothing() {
+        Launch launch;
+        launch.delegate->setHelperName(QStringLiteral("com.example.no-such-helper"));
+        launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"))->trigger();
+        QVERIFY(!launch.delegate->launchOnLogin());
+        QCOMPARE(marks(launch), QStringLiteral("off,on"));
+        QVERIFY(!QFileInfo::exists(LoginItems::autostartPath(launch.delegate->helperName())));
+    }
+
+    void relaunchStartsWithLaunchOnLoginOff() {
+        {
+            Launch first;
+            first.delegate->enableLaunchAtLogin(nullptr);
+            QVERIFY(first.delegate->launchOnLogin());
+        }
+        Launch second;
+        QVERIFY(!second.delegate->launchOnLogin());
+        QCOMPARE(marks(second), QStringLiteral("off,on"));
+        QVERIFY(second.delegate->checkLaunchOnLogin());
+        second.delegate->disableLaunchAtLogin(nullptr);
+    }
+
+    void jobQuery_data() {
+        QTest::addColumn<Jobs>("jobs");
+        QTest::addColumn<bool>("expected");
+        const QString id = QStringLiteral("helper.id");
+        auto job = [](const QString& label, const QVariant& onDemand) {
+            QVariantMap map{{QStringLiteral("Label"), label}};
+            if (onDemand.isValid()) {
+                map.insert(QStringLiteral("OnDemand"), onDemand);
+            }
+            return QVariant(map);
+        };
+        QTest::newRow("no list") << Jobs() << false;
+        QTest::newRow("empty list") << Jobs(QVariantList{}) << false;
+        QTest::newRow("no such label")
+            << Jobs(QVariantList{job(QStringLiteral("other"), true)}) << false;
+        QTest::newRow("OnDemand false") << Jobs(QVariantList{job(id, false)}) << false;
+        QTest::newRow("OnDemand absent") << Jobs(QVariantList{job(id, QVariant())}) << false;
+        QTest::newRow("OnDemand true")
+            << Jobs(QVariantList{job(QStringLiteral("x"), false), job(id, true)}) << true;
+        QTest::newRow("first of two decides, true")
+            << Jobs(QVariantList{job(id, true), job(id, false)}) << true;
+        QTest::newRow("first of two decides, false")
+            << Jobs(QVariantList{job(id, false), job(id, true)}) << false;
+    }
+    void jobQuery() {
+        QFETCH(Jobs, jobs);
+        QFETCH(bool, expected);
+        QCOMPARE(AppDelegate::launchOnLoginIn(jobs, QStringLiteral("helper.id")), expected);
+    }
+};
+
+LUMENSWAP_TEST_MAIN(TestLaunchAtLogin)
+#include "tst_launchatlogin.moc"
