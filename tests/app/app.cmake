@@ -15,3 +15,5 @@ lumenswap_add_test(tst_launch_process SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_la
     ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap>)
 lumenswap_add_test(tst_launchatlogin SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_launchatlogin.cpp)
 lumenswap_add_test(tst_presentation SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_presentation.cpp)
+lumenswap_add_test(tst_loginhelper SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_loginhelper.cpp
+    ENVIRONMENT LUMENSWAP_HELPER=$<TARGET_FILE:lumenswaphelper>)

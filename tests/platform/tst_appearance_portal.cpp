@@ -1,4 +1,5 @@
 #include "platform/PortalAppearance.h"
+#include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,8 @@
 #include <QMutex>
 #include <QProcess>
 #include <QThread>
+
+#include <memory>
 #include <QtTest>
 
 #include <optional>
@@ -68,21 +71,15 @@ class TestAppearancePortal : public QObject {
     Q_OBJECT
 
 private:
-    QProcess m_bus;
+    std::unique_ptr<PrivateSessionBus> m_bus;
     QThread m_portalThread;
     PortalSettings* m_portal = nullptr;
 
 private Q_SLOTS:
     void initTestCase() {
-        m_bus.start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                     QStringLiteral("--print-address=1")});
-        QVERIFY2(m_bus.waitForStarted(), qPrintable(m_bus.errorString()));
-        while (!m_bus.canReadLine()) {
-            QVERIFY(m_bus.waitForReadyRead());
-        }
-        const QByteArray address = m_bus.readLine().trimmed();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        m_bus = std::make_unique<PrivateSessionBus>();
+        const QByteArray address = m_bus->address();
+        QVERIFY(!address.isEmpty());
 
         QDBusConnection portal =
             QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("portal"));
@@ -99,8 +96,7 @@ private Q_SLOTS:
         m_portalThread.quit();
         m_portalThread.wait();
         delete m_portal;
-        m_bus.terminate();
-        m_bus.waitForFinished();
+        m_bus.reset();
     }
 
     void readsColorScheme_data() {
