@@ -56,6 +56,11 @@ public Q_SLOTS:
     // Shows the preferences window: centred when it was hidden, then key and in front.
     virtual void openPreferences(QObject* sender);
 
+    // Preferences services (prefs/): the window shown at a panel, found through the
+    // window's tool bar. A panel number without an item selects nothing.
+    void openPreferencesAtTab(int tab);
+    void openPreferencesAtSenderTagTab(QObject* sender);
+
 Q_SIGNALS:
     void StartupDocPathMessageStringChanged();
     void StartupDocSpecifiedChanged();
