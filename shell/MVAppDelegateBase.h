@@ -59,6 +59,11 @@ public Q_SLOTS:
     // Opens the About box.
     virtual void openAbout(QObject* sender);
 
+    // Preferences services (prefs/): the window shown at a panel, found through the
+    // window's tool bar. A panel number without an item selects nothing.
+    void openPreferencesAtTab(int tab);
+    void openPreferencesAtSenderTagTab(QObject* sender);
+
 Q_SIGNALS:
     void StartupDocPathMessageStringChanged();
     void StartupDocSpecifiedChanged();

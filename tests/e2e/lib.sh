@@ -1,13 +1,11 @@
-# Shared by the end-to-end scripts: a private X server with a tray (Xvfb and trayer), a
-# temporary session for lumenswap, and helpers to find its tray icon, menu and windows.
-# Source it from a script whose first argument is the lumenswap binary.
-#
-# Screenshots go to $E2E_ARTIFACTS when set, else into the work folder, which is kept
-# when the run fails.
+# Shared pieces of the end-to-end scripts: a private X server with a tray (Xvfb and
+# trayer), a session environment that touches nothing of the user's, and helpers that
+# find and drive the program's windows. Source it, then call e2e_begin "$@" and
+# start_desktop.
 #
 # Nothing touches the user's session: HOME and the XDG folders are temporary, GSettings
 # uses the keyfile backend and the session bus address points at a socket nobody owns.
-set -euo pipefail
+
 
 step() { printf '==> [%3ss] %s\n' "$SECONDS" "$*"; }
 fail() {
@@ -15,24 +13,35 @@ fail() {
     exit 1
 }
 
-[ $# -eq 1 ] || fail "usage: $0 <path to lumenswap>"
-app=$1
-[ -x "$app" ] || fail "$app is not an executable"
 
-for tool in Xvfb trayer xdotool xwininfo xprop import convert identify display gsettings; do
-    command -v "$tool" >/dev/null ||
-        fail "$tool is missing; run scripts/bootstrap.sh to install the end-to-end test tools"
-done
+# e2e_begin <path to lumenswap>: checks the tools, makes the work folder and sets up the
+# clean-up that stops everything started here. Screenshots go to $E2E_ARTIFACTS when set,
+# else into the work folder, which is kept when the run fails.
+e2e_begin() {
+    [ $# -eq 1 ] || fail "usage: $0 <path to lumenswap>"
+    app=$1
+    [ -x "$app" ] || fail "$app is not an executable"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/lumenswap-e2e.XXXXXX")
-artifacts=${E2E_ARTIFACTS:-$work/artifacts}
-mkdir -p "$artifacts" "$work/home" "$work/config" "$work/data" "$work/cache" "$work/state" \
-    "$work/runtime"
-chmod 0700 "$work/runtime"
+    local tool
+    for tool in Xvfb trayer xdotool xwininfo xprop import convert identify display gsettings; do
+        command -v "$tool" >/dev/null ||
+            fail "$tool is missing; run scripts/bootstrap.sh to install the end-to-end test tools"
+    done
 
-xvfb_pid=
-trayer_pid=
-app_pids=()
+    work=$(mktemp -d "${TMPDIR:-/tmp}/lumenswap-e2e.XXXXXX")
+    artifacts=${E2E_ARTIFACTS:-$work/artifacts}
+    mkdir -p "$artifacts" "$work/home" "$work/config" "$work/data" "$work/cache" "$work/state" \
+        "$work/runtime"
+    chmod 0700 "$work/runtime"
+
+    xvfb_pid=
+    trayer_pid=
+    app_pids=()
+    trap cleanup EXIT
+    trap 'exit 143' TERM
+    trap 'exit 130' INT
+    trap 'exit 129' HUP
+}
 
 process_running() {
     local state
@@ -75,10 +84,7 @@ cleanup() {
     fi
     exit $status
 }
-trap cleanup EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-trap 'exit 129' HUP
+
 
 # wait_for <seconds> <what> <command...>: runs the command until it succeeds.
 wait_for() {
@@ -91,62 +97,69 @@ wait_for() {
     done
 }
 
+
 # --- X server and tray ---------------------------------------------------------------
 
-step "starting Xvfb"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
 xvfb_ready() {
     process_running "$xvfb_pid" || fail "Xvfb exited: $(tail -n 3 "$work/xvfb.log")"
     [ -s "$work/display" ] && grep -q '^[0-9]' "$work/display"
 }
-wait_for 20 "Xvfb to report its display" xvfb_ready
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-unset XAUTHORITY WAYLAND_DISPLAY
-read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-echo "    display $DISPLAY, ${screen_w}x${screen_h}"
-
-# A plain grey desktop, so the screenshots do not show the menu on black.
-convert -size 16x16 'xc:#56606b' "$work/desktop.png"
-display -window root "$work/desktop.png" >/dev/null 2>&1 || true
-
-session_env=(
-    "PATH=$PATH"
-    "DISPLAY=$DISPLAY"
-    "HOME=$work/home"
-    "XDG_CONFIG_HOME=$work/config"
-    "XDG_DATA_HOME=$work/data"
-    "XDG_CACHE_HOME=$work/cache"
-    "XDG_STATE_HOME=$work/state"
-    "XDG_RUNTIME_DIR=$work/runtime"
-    "XDG_CURRENT_DESKTOP=GNOME"
-    "GSETTINGS_BACKEND=keyfile"
-    "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus"
-    "NO_AT_BRIDGE=1"
-    "LANG=C.UTF-8"
-    "QT_QPA_PLATFORM=xcb"
-)
-for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-    [ -n "${!name:-}" ] && session_env+=("$name=${!name}")
-done
 in_session() { env -i "${session_env[@]}" "$@"; }
 # For starting in the background: the subshell becomes the program, so $! is its pid.
 exec_in_session() { exec env -i "${session_env[@]}" "$@"; }
-
-step "starting trayer"
-(exec_in_session trayer --edge top --align right --widthtype request --height 28 \
-    --transparent false --tint 0x333333) >"$work/trayer.log" 2>&1 &
-trayer_pid=$!
-panel=
 find_panel() {
     process_running "$trayer_pid" || fail "trayer exited: $(tail -n 3 "$work/trayer.log")"
     panel=$(xdotool search --all --onlyvisible --pid "$trayer_pid" --class '^trayer$' 2>/dev/null |
         head -n 1)
     [ -n "$panel" ]
 }
-wait_for 20 "trayer's panel" find_panel
+
+# Starts Xvfb (DISPLAY, screen_w, screen_h), the session environment and trayer (panel).
+start_desktop() {
+    step "starting Xvfb"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    wait_for 20 "Xvfb to report its display" xvfb_ready
+    DISPLAY=":$(head -n 1 "$work/display")"
+    export DISPLAY
+    unset XAUTHORITY WAYLAND_DISPLAY
+    read -r screen_w screen_h < <(xwininfo -root |
+        awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+    echo "    display $DISPLAY, ${screen_w}x${screen_h}"
+
+    # A plain grey desktop, so the screenshots do not show the menu on black.
+    convert -size 16x16 'xc:#56606b' "$work/desktop.png"
+    display -window root "$work/desktop.png" >/dev/null 2>&1 || true
+
+    session_env=(
+        "PATH=$PATH"
+        "DISPLAY=$DISPLAY"
+        "HOME=$work/home"
+        "XDG_CONFIG_HOME=$work/config"
+        "XDG_DATA_HOME=$work/data"
+        "XDG_CACHE_HOME=$work/cache"
+        "XDG_STATE_HOME=$work/state"
+        "XDG_RUNTIME_DIR=$work/runtime"
+        "XDG_CURRENT_DESKTOP=GNOME"
+        "GSETTINGS_BACKEND=keyfile"
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus"
+        "NO_AT_BRIDGE=1"
+        "LANG=C.UTF-8"
+        "QT_QPA_PLATFORM=xcb"
+    )
+    local name
+    for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+        [ -n "${!name:-}" ] && session_env+=("$name=${!name}")
+    done
+
+    step "starting trayer"
+    (exec_in_session trayer --edge top --align right --widthtype request --height 28 \
+        --transparent false --tint 0x333333) >"$work/trayer.log" 2>&1 &
+    trayer_pid=$!
+    panel=
+    wait_for 20 "trayer's panel" find_panel
+}
 
 # --- Windows of the app ----------------------------------------------------------------
 
@@ -217,23 +230,53 @@ find_menu() {
 no_menu() { ! find_menu "$1"; }
 
 # open_menu <pid> <button> [low]: clicks the tray icon, in its middle or near its bottom
-# edge, and waits for the popup.
+# edge, and waits for the popup. A click that comes right after a popup closed can be
+# taken for closing it, so an unanswered click is repeated (at most three times).
 open_menu() {
-    local x y w h click_y
+    local x y w h click_y attempt
     wait_for 20 "the tray icon of pid $1" find_icon "$1"
     read -r x y w h < <(geometry "$icon")
     click_y=$((y + h / 2))
     [ "${3:-}" = low ] && click_y=$((y + h - 3))
-    # Away first: a press where the pointer already rested, after a popup closed, can
-    # go unnoticed. No --sync: it hangs when the pointer is already there.
-    xdotool mousemove 0 "$((screen_h - 1))"
-    xdotool mousemove $((x + w / 2)) "$click_y" click "$2"
-    wait_for 20 "the status menu after clicking button $2 on the tray icon" find_menu "$1"
-    read -r menu_x menu_y menu_w menu_h < <(geometry "$menu")
+    for attempt in 1 2 3; do
+        # No --sync: it waits for a motion event and hangs when the pointer is already there.
+        xdotool mousemove $((x + w / 2)) "$click_y" click "$2"
+        if wait_quietly 3 find_menu "$1"; then
+            read -r menu_x menu_y menu_w menu_h < <(geometry "$menu")
+            return 0
+        fi
+    done
+    fail "no status menu after clicking button $2 on the tray icon three times"
 }
 
-# "Switch Appearance Mode" is the menu's first item, "Quit Lumenswap" its last: a point
-# half an item's height inside the top or bottom edge lands on them.
+# wait_quietly <seconds> <command...>: like wait_for, but answers false when time is up.
+wait_quietly() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
+
+# The status menu's items, counted from the top as the keyboard walks them (it skips the
+# separators).
+item_switch_mode=1
+item_launch_at_login=2
+item_dont_launch_at_login=3
+item_preferences=4
+item_about=5
+
+# choose <pid> <item>: opens the menu with a right click and chooses the item by keyboard.
+choose() {
+    open_menu "$1" 3
+    xdotool key --repeat "$2" Down
+    xdotool key Return
+    wait_for 20 "the menu to close" no_menu "$1"
+}
+
+# The first item of the status menu ("Switch Appearance Mode") and the last ("Quit
+# Lumenswap"): half an item's height inside the menu's top and bottom edges.
 click_menu_item() {
     local y
     case $1 in
@@ -272,14 +315,4 @@ wait_exit() {
     wait_for "$2" "$3 to exit" eval "! process_running $1"
     wait "$1" || status=$?
     [ $status -eq 0 ] || fail "$3 exited with status $status"
-}
-
-color_scheme() { in_session gsettings get org.gnome.desktop.interface color-scheme; }
-scheme_is() { [ "$(color_scheme)" = "$1" ]; }
-
-plist_suppresses_alert() {
-    local files=("$work"/config/lumenswap/*.plist)
-    [ -f "${files[0]}" ] || return 1
-    [ ${#files[@]} -eq 1 ] || fail "more than one property list: ${files[*]}"
-    tr -d ' \t\n' <"${files[0]}" | grep -q '<key>AlertSuppression</key><true/>'
 }

@@ -5,21 +5,10 @@
 #
 # Usage: login_about.sh <path to the lumenswap binary>
 set -euo pipefail
-# shellcheck source=lib.sh
-source "$(dirname "$0")/lib.sh"
-
-# Items of the status menu, counted from the top (separators are skipped by the keyboard).
-item_launch_at_login=2
-item_preferences=4
-item_about=5
-
-# choose <pid> <item>: opens the menu with a right click and chooses the item by keyboard.
-choose() {
-    open_menu "$1" 3
-    xdotool key --repeat "$2" Down
-    xdotool key Return
-    wait_for 20 "the menu to close" no_menu "$1"
-}
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin "$@"
+start_desktop
 
 # Prints how far down the menu the check mark is: the only near-black mark in the
 # menu's left margin (box outlines and separators are lighter).
@@ -45,12 +34,19 @@ window_named() {
     [ -n "$found" ]
 }
 
-# Whether the window is the topmost of the screen's windows and holds the input focus.
+# Whether the window is the topmost of the screen's mapped windows and holds the input
+# focus.
 in_front() {
-    local top focus
-    top=$(xwininfo -root -children | awk '/^ +0x/ {id=$1} END {print id}')
+    local top="" w focus
+    # xwininfo lists the children from the top of the stack down.
+    for w in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+        if xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            top=$w
+            break
+        fi
+    done
     focus=$(xdotool getwindowfocus)
-    [ "$((top))" -eq "$1" ] && [ "$focus" -eq "$1" ]
+    [ -n "$top" ] && [ "$((top))" -eq "$1" ] && [ "$focus" -eq "$1" ]
 }
 
 entry="$work/config/autostart/$(basename "$(dirname "$app")/../share/lumenswap/LoginItems/"*.desktop)"
@@ -83,7 +79,7 @@ xdotool key Escape
 wait_for 20 "the menu to close" no_menu "$pid"
 
 step "'Don't Launch at Login' removes it again"
-choose "$pid" $((item_launch_at_login + 1))
+choose "$pid" "$item_dont_launch_at_login"
 wait_for 20 "the autostart entry to go" eval "[ ! -e '$entry' ]"
 [ "$(check_mark_y "$pid")" -eq "$mark_off" ] || fail "the check mark did not move back"
 

@@ -4,9 +4,23 @@
 # the single-instance lock, Quit from the menu, and SIGTERM.
 #
 # Usage: tray_toggle.sh <path to the lumenswap binary>
+# Screenshots go to $E2E_ARTIFACTS when set, else into the work folder, which is kept
+# when the run fails.
 set -euo pipefail
-# shellcheck source=lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin "$@"
+start_desktop
+
+color_scheme() { in_session gsettings get org.gnome.desktop.interface color-scheme; }
+scheme_is() { [ "$(color_scheme)" = "$1" ]; }
+
+plist_suppresses_alert() {
+    local files=("$work"/config/lumenswap/*.plist)
+    [ -f "${files[0]}" ] || return 1
+    [ ${#files[@]} -eq 1 ] || fail "more than one property list: ${files[*]}"
+    tr -d ' \t\n' <"${files[0]}" | grep -q '<key>AlertSuppression</key><true/>'
+}
 
 # --- First launch: the alert -------------------------------------------------------------
 

@@ -1,0 +1,27 @@
+#include "shell/MVAppDelegateBase.h"
+
+#include "platform/MenuItem.h"
+#include "prefs/MVPrefToolbarDelegate.h"
+#include "prefs/SelectableToolbar.h"
+
+void MVAppDelegateBase::openPreferencesAtTab(int tab) {
+    QWidget* window = m_prefWindow;
+    if (!window) {
+        return;
+    }
+    if (!window->isVisible()) {
+        centerWindow(window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    const SelectableToolbar* toolbar = SelectableToolbar::windowToolbar(window);
+    if (auto* delegate =
+            toolbar ? qobject_cast<MVPrefToolbarDelegate*>(toolbar->delegate()) : nullptr) {
+        delegate->SetPanelTab(tab);
+    }
+}
+
+void MVAppDelegateBase::openPreferencesAtSenderTagTab(QObject* sender) {
+    openPreferencesAtTab(MenuItem::tag(sender));
+}

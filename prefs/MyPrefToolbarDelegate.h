@@ -1,0 +1,17 @@
+#pragma once
+
+#include "prefs/MVPrefToolbarDelegate.h"
+
+// This application's preferences: a single panel, Software Update.
+class MyPrefToolbarDelegate : public MVPrefToolbarDelegate {
+    Q_OBJECT
+public:
+    MyPrefToolbarDelegate();
+    ~MyPrefToolbarDelegate() override;
+
+    using MVPrefToolbarDelegate::toolbar;
+    QVariantList heightArray() override;
+    QStringList returnAllkeys() override;
+    QAction* toolbar(QToolBar* toolbar, const QString& itemIdentifier,
+                     bool willBeInsertedIntoToolbar) override;
+};

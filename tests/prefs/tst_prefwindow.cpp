@@ -1,0 +1,276 @@
+#include <QApplication>
+#include <QtTest>
+
+#include <QMainWindow>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/AppTestSupport.h"
+#include "platform/MenuItem.h"
+#include "prefs/MyPrefToolbarDelegate.h"
+#include "prefs/SelectableToolbar.h"
+#include "support/TestEnvironment.h"
+
+#include <memory>
+
+namespace {
+
+// The main interface file loaded as the program loads it, with its preferences window.
+struct PrefWindow {
+    Launch launch;
+    MyPrefToolbarDelegate* prefs = nullptr;
+    QMainWindow* window = nullptr;
+    QTabWidget* tabs = nullptr;
+
+    PrefWindow() {
+        prefs = qobject_cast<MyPrefToolbarDelegate*>(
+            launch.file.object(QStringLiteral("prefToolbarDelegate")));
+        window = launch.file.root()->findChild<QMainWindow*>(QStringLiteral("prefWindow"));
+        tabs = launch.file.root()->findChild<QTabWidget*>(QStringLiteral("prefTabView"));
+    }
+    SelectableToolbar* toolbar() const { return prefs->toolbar(); }
+    QAction* item() const { return toolbar()->items().value(0); }
+    int contentHeight() const { return window->centralWidget()->height(); }
+    bool animating() const {
+        const auto* animation = window->findChild<QPropertyAnimation*>();
+        return animation && animation->state() == QAbstractAnimation::Running;
+    }
+    // Shown where the test can see it move: a taller window with another title.
+    void showOffPanel(int height = 400) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->setGeometry(60, 40, window->width(), height);
+        window->setWindowTitle(QStringLiteral("Elsewhere"));
+        QCOMPARE(window->geometry(), QRect(60, 40, window->width(), height));
+    }
+};
+
+// A delegate that is not the preferences one, to put on a window's tool bar.
+class OtherDelegate : public ToolbarDelegate {
+public:
+    QStringList toolbarDefaultItemIdentifiers(QToolBar*) override { return {}; }
+    QStringList toolbarAllowedItemIdentifiers(QToolBar*) override { return {}; }
+    QStringList toolbarSelectableItemIdentifiers(QToolBar*) override { return {}; }
+    QAction* toolbar(QToolBar*, const QString&, bool) override { return nullptr; }
+};
+
+}  // namespace
+
+class TestPrefWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void stateAfterLoading() {
+        PrefWindow p;
+        QVERIFY2(p.launch.loaded, qPrintable(p.launch.file.errorString()));
+        QVERIFY(p.prefs && p.window && p.tabs);
+        QCOMPARE(p.prefs->myWindow(), p.window);
+        QCOMPARE(p.launch.delegate->prefWindow(), p.window);
+        QCOMPARE(p.prefs->myTabView(), p.tabs);
+        QVERIFY(!p.window->isVisible());
+
+        // The tool bar: the delegate's own, alone on the window, not to be changed.
+        SelectableToolbar* toolbar = p.toolbar();
+        QVERIFY(toolbar);
+        QCOMPARE(toolbar->identifier(), QStringLiteral("prefToolBar"));
+        QCOMPARE(toolbar->delegate(), p.prefs);
+        QCOMPARE(SelectableToolbar::windowToolbar(p.window), toolbar);
+        QCOMPARE(p.window->findChildren<QToolBar*>().size(), 1);
+        QCOMPARE(p.window->toolBarArea(toolbar), Qt::TopToolBarArea);
+        QVERIFY(!toolbar->allowsUserCustomization());
+        QVERIFY(!toolbar->isMovable());
+        QVERIFY(!toolbar->isFloatable());
+        QVERIFY(!SelectableToolbar::showsToolbarButton(p.window));
+        std::unique_ptr<QMenu> popup(p.window->createPopupMenu());
+        QVERIFY(!popup || popup->isEmpty());
+        QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+
+        // Its one item.
+        QCOMPARE(toolbar->items().size(), 1);
+        QAction* item = p.item();
+        QCOMPARE(SelectableToolbar::itemIdentifier(item), QStringLiteral("0"));
+        QCOMPARE(item->text(), QStringLiteral("Software Update"));
+        QCOMPARE(item->property("paletteLabel").toString(), QStringLiteral("Software Update"));
+        QCOMPARE(item->toolTip(), QStringLiteral("Software Update"));
+        QVERIFY(!item->icon().isNull());
+        QCOMPARE(MenuItem::tag(item), 0);
+        QCOMPARE(MenuItem::action(item), QStringLiteral("PanelAction:"));
+        QCOMPARE(MenuItem::target(item), p.prefs);
+        QVERIFY(item->isCheckable() && item->isChecked());
+
+        // Panel 0 selected, the window titled after it, the tab view without tabs.
+        QCOMPARE(toolbar->selectedItemIdentifier(), QStringLiteral("0"));
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Software Update"));
+        QCOMPARE(p.tabs->currentIndex(), 0);
+        QCOMPARE(p.tabs->currentWidget()->objectName(), QStringLiteral("softwareUpdatePanel"));
+        QVERIFY(p.tabs->tabBar()->isHidden());
+        QCOMPARE(p.prefs->myHeightArray(), QVariantList{150});
+
+        // Sized while hidden; shown, the content area is 150 high below the tool bar.
+        const int nonContent = MVPrefToolbarDelegate::ToolbarHeightForWindow(p.window);
+        QVERIFY(nonContent >= toolbar->sizeHint().height());
+        QCOMPARE(p.window->frameGeometry().height(), 150 + nonContent);
+        p.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.window));
+        QCOMPARE(p.contentHeight(), 150);
+        QCOMPARE(p.tabs->height(), 150);
+        QVERIFY(toolbar->isVisible());
+        QCOMPARE(toolbar->geometry().bottom() + 1, p.window->centralWidget()->y());
+    }
+
+    void clickingTheSelectedItemAgain() {
+        PrefWindow p;
+        QVERIFY(p.launch.loaded);
+        p.showOffPanel();
+        const QRect before = p.window->frameGeometry();
+        auto* button = qobject_cast<QToolButton*>(p.toolbar()->widgetForAction(p.item()));
+        QVERIFY(button);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Software Update"));
+        QCOMPARE(p.toolbar()->selectedItemIdentifier(), QStringLiteral("0"));
+        QVERIFY(p.item()->isChecked());
+        QCOMPARE(p.tabs->currentIndex(), 0);
+        QVERIFY(p.animating());
+        // Left edge, width and top edge kept; the content area takes the panel height.
+        QTRY_VERIFY(!p.animating());
+        const QRect after = p.window->frameGeometry();
+        QCOMPARE(after.topLeft(), before.topLeft());
+        QCOMPARE(after.width(), before.width());
+        QCOMPARE(p.contentHeight(), 150);
+
+        // Again: the window already fits and does not move.
+        p.window->setWindowTitle(QStringLiteral("Elsewhere"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Software Update"));
+        QVERIFY(p.item()->isChecked());
+        QVERIFY(!p.animating());
+        QCOMPARE(p.window->frameGeometry(), after);
+    }
+
+    void setPanelTab_data() {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<bool>("switches");
+        QTest::newRow("-1 does nothing") << -1 << false;
+        QTest::newRow("the item count does nothing") << 1 << false;
+        QTest::newRow("0 shows the first panel") << 0 << true;
+    }
+    void setPanelTab() {
+        QFETCH(int, panel);
+        QFETCH(bool, switches);
+        PrefWindow p;
+        QVERIFY(p.launch.loaded);
+        p.showOffPanel();
+        const QRect before = p.window->frameGeometry();
+
+        p.prefs->SetPanelTab(panel);
+        if (!switches) {
+            QVERIFY(!p.animating());
+            QCOMPARE(p.window->windowTitle(), QStringLiteral("Elsewhere"));
+            QCOMPARE(p.window->frameGeometry(), before);
+            // Nor after the window was just brought to the front.
+            p.launch.delegate->openPreferencesAtTab(panel);
+            QVERIFY(!p.animating());
+            QCOMPARE(p.window->windowTitle(), QStringLiteral("Elsewhere"));
+            QCOMPARE(p.window->frameGeometry(), before);
+            return;
+        }
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Software Update"));
+        QCOMPARE(p.toolbar()->selectedItemIdentifier(), QStringLiteral("0"));
+        QCOMPARE(p.tabs->currentIndex(), 0);
+        QVERIFY(p.animating());
+        QTRY_COMPARE(p.contentHeight(), 150);
+        QTRY_VERIFY(!p.animating());
+        QCOMPARE(p.window->frameGeometry().topLeft(), before.topLeft());
+        QCOMPARE(p.window->frameGeometry().width(), before.width());
+    }
+
+    void openingActionsAtTagZero() {
+        PrefWindow p;
+        QVERIFY(p.launch.loaded);
+        // Shown off the panel, then closed: opening centres it and shows the first panel.
+        p.showOffPanel(420);
+        p.window->close();
+        QVERIFY(!p.window->isVisible());
+
+        QAction control;
+        control.setProperty(MenuItem::tagProperty, 0);
+        p.launch.delegate->openPreferencesAtSenderTagTab(&control);
+        QVERIFY(p.window->isVisible());
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Software Update"));
+        QCOMPARE(p.toolbar()->selectedItemIdentifier(), QStringLiteral("0"));
+        QTRY_COMPARE(p.contentHeight(), 150);
+        QTRY_VERIFY(!p.animating());
+        // Centred before the resize, which then kept its top edge.
+        const QRect available = p.window->screen()->availableGeometry();
+        const QPoint offset(p.window->frameGeometry().center().x() - available.center().x(),
+                            p.window->frameGeometry().top() - (available.center().y() - 420 / 2));
+        QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+
+        p.window->setWindowTitle(QStringLiteral("Elsewhere"));
+        p.launch.delegate->openPreferencesAtTab(0);
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Software Update"));
+
+        // A control whose tag names no panel only shows the window.
+        p.window->setWindowTitle(QStringLiteral("Elsewhere"));
+        control.setProperty(MenuItem::tagProperty, 3);
+        p.launch.delegate->openPreferencesAtSenderTagTab(&control);
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Elsewhere"));
+    }
+
+    void windowWithoutToolbar() {
+        MVAppDelegateBase base;
+        QMainWindow window;
+        window.setWindowTitle(QStringLiteral("Plain"));
+        window.resize(300, 200);
+        base.setPrefWindow(&window);
+        base.openPreferencesAtTab(0);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Plain"));
+        QCOMPARE(window.size(), QSize(300, 200));
+
+        // A tool bar whose delegate is not the preferences one: shown, nothing selected.
+        OtherDelegate other;
+        auto* toolbar = new SelectableToolbar(QStringLiteral("other"));
+        toolbar->setDelegate(&other);
+        SelectableToolbar::setWindowToolbar(&window, toolbar);
+        window.hide();
+        base.openPreferencesAtTab(0);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Plain"));
+
+        // A preferences delegate with no window: setup and switching do nothing visible.
+        MyPrefToolbarDelegate prefs;
+        prefs.awakeFromNib();
+        QCOMPARE(MVPrefToolbarDelegate::ToolbarHeightForWindow(prefs.myWindow()), 0);
+        QVERIFY(prefs.toolbar());
+        prefs.SetPanelTab(0);
+        prefs.PanelAction(nullptr);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Plain"));
+    }
+
+    void toolbarReplacesAnyOther() {
+        QMainWindow window;
+        auto* tabs = new QTabWidget;
+        tabs->addTab(new QWidget, QStringLiteral("Software Update"));
+        window.setCentralWidget(tabs);
+        auto* old = window.addToolBar(QStringLiteral("old"));
+        QPointer<QToolBar> oldGuard(old);
+        MyPrefToolbarDelegate prefs;
+        prefs.setMyWindow(&window);
+        prefs.setMyTabView(tabs);
+        prefs.awakeFromNib();
+        QVERIFY(!oldGuard);
+        QCOMPARE(window.findChildren<QToolBar*>(), QList<QToolBar*>{prefs.toolbar()});
+        QCOMPARE(window.windowTitle(), QStringLiteral("Software Update"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(tabs->height(), 150);
+    }
+};
+
+LUMENSWAP_TEST_MAIN(TestPrefWindow)
+#include "tst_prefwindow.moc"
