@@ -88,7 +88,8 @@ void DocumentController::openDocumentWithContentsOfURL(const QUrl& url, bool dis
     }
     const QString name = url.fileName();
     if (!m_factory) {
-        complete(nullptr, false, tr("This application cannot open documents such as “%1”.").arg(name));
+        complete(nullptr, false,
+                 tr("This application cannot open documents such as “%1”.").arg(name));
         return;
     }
     QString error;
@@ -131,19 +132,21 @@ void DocumentController::openDocument(QObject*) {
         return;
     }
     for (const QUrl& url : panel->URLs()) {
-        openDocumentWithContentsOfURL(url, true, [url](Document* document, bool, const QString& error) {
-            if (document) {
-                return;
-            }
-            Alert alert;
-            alert.setAlertStyle(Alert::Critical);
-            const QString message = tr("The document “%1” could not be opened.").arg(url.fileName());
-            alert.setMessageText(message);
-            if (error != message) {
-                alert.setInformativeText(error);
-            }
-            alert.addButtonWithTitle(tr("OK"));
-            alert.runModal();
-        });
+        openDocumentWithContentsOfURL(
+            url, true, [url](Document* document, bool, const QString& error) {
+                if (document) {
+                    return;
+                }
+                Alert alert;
+                alert.setAlertStyle(Alert::Critical);
+                const QString message =
+                    tr("The document “%1” could not be opened.").arg(url.fileName());
+                alert.setMessageText(message);
+                if (error != message) {
+                    alert.setInformativeText(error);
+                }
+                alert.addButtonWithTitle(tr("OK"));
+                alert.runModal();
+            });
     }
 }

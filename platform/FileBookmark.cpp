@@ -22,8 +22,8 @@ const QString kOptionsKey = QStringLiteral("Options");
 const QString kRelativeKey = QStringLiteral("RelativePath");
 
 constexpr qint64 kReadWrite = FileBookmark::CreationWithSecurityScope;
-constexpr qint64 kReadOnly =
-    FileBookmark::CreationWithSecurityScope | FileBookmark::CreationSecurityScopeAllowOnlyReadAccess;
+constexpr qint64 kReadOnly = FileBookmark::CreationWithSecurityScope |
+                             FileBookmark::CreationSecurityScopeAllowOnlyReadAccess;
 
 struct Identity {
     quint64 device = 0;
@@ -144,8 +144,10 @@ QByteArray FileBookmark::dataForUrl(const QUrl& url, qint64 options, const QUrl&
         return {};
     }
     QVariantMap map{
-        {kFormatKey, kFormatVersion}, {kPathKey, path},
-        {kDeviceKey, integer(identity->device)}, {kInodeKey, integer(identity->inode)},
+        {kFormatKey, kFormatVersion},
+        {kPathKey, path},
+        {kDeviceKey, integer(identity->device)},
+        {kInodeKey, integer(identity->inode)},
         {kOptionsKey, qlonglong(options)},
     };
     if (!relativeTo.isEmpty()) {

@@ -27,15 +27,17 @@ bool FileReveal::selectFile(const QString& path) {
         return true;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded)} << QString();
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [absolute](QDBusPendingCallWatcher* w) {
-        if (QDBusPendingReply<>(*w).isError()) {
-            openContainingFolder(absolute);
-        }
-        w->deleteLater();
-    });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
+                     [absolute](QDBusPendingCallWatcher* w) {
+                         if (QDBusPendingReply<>(*w).isError()) {
+                             openContainingFolder(absolute);
+                         }
+                         w->deleteLater();
+                     });
     return true;
 }

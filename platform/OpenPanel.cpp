@@ -94,8 +94,7 @@ void OpenPanel::beginSheetModalForWindow(QWidget* window,
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::finished, this,
             [this, dialog, handler = std::move(handler)](int result) {
-                const int response =
-                    finish(result == QDialog::Accepted, dialog->selectedUrls());
+                const int response = finish(result == QDialog::Accepted, dialog->selectedUrls());
                 if (handler) {
                     handler(response);
                 }

@@ -24,12 +24,14 @@ const QString kAccessRefusedStatus =
 const QString kRenewedStatus = QStringLiteral("Bookmark renewed");
 
 int startupActionTag() {
-    return ValueReading::intValue(UserDefaults::standard().objectForKey(DefaultsKeys::startupActionTag));
+    return ValueReading::intValue(
+        UserDefaults::standard().objectForKey(DefaultsKeys::startupActionTag));
 }
 
 // The stored bookmark; anything but data (a damaged settings file) counts as none.
 QByteArray storedBookmark() {
-    const QVariant value = UserDefaults::standard().objectForKey(DefaultsKeys::startupSelectedDocBookmark);
+    const QVariant value =
+        UserDefaults::standard().objectForKey(DefaultsKeys::startupSelectedDocBookmark);
     return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
 }
 
@@ -97,7 +99,9 @@ void openStartupDocument(MVAppDelegateBase* delegate) {
             guard->setStartupDocPathMessageString(kNotSpecifiedStatus);
             guard->setStartupDocSpecified(false);
             runStartupAlert(
-                guard, QStringLiteral("Preference was set to open at startup a document without specifying it"),
+                guard,
+                QStringLiteral(
+                    "Preference was set to open at startup a document without specifying it"),
                 QStringLiteral("You can fix the problem in the preferences"));
         });
         return;
@@ -113,8 +117,10 @@ void openStartupDocument(MVAppDelegateBase* delegate) {
     delegate->setStartupDocSpecified(true);
     runStartupAlert(
         delegate,
-        QStringLiteral("The system is negating the access to the document selected to be opened at startup"),
-        QStringLiteral("It must be selected in the preferences or the startup action must be changed"));
+        QStringLiteral(
+            "The system is negating the access to the document selected to be opened at startup"),
+        QStringLiteral(
+            "It must be selected in the preferences or the startup action must be changed"));
 }
 }  // namespace
 
@@ -165,20 +171,19 @@ void MVAppDelegateBase::selectStartupDoc(QObject*) {
     panel->setCanChooseDirectories(false);
     panel->setAllowedFileTypes(allowedStartupDocExtensions());
     panel->setPrompt(QStringLiteral("Select"));
-    panel->beginSheetModalForWindow(
-        prefWindow(), [guard = QPointer(this), panel](int response) {
-            if (!guard || response != OpenPanel::OK || panel->URLs().isEmpty()) {
-                return;
-            }
-            const QByteArray bookmark = MVBookmark::bookmarkForURL_RW(panel->URLs().last());
-            // A file that cannot be bookmarked (gone meanwhile) leaves the old choice.
-            if (bookmark.isNull()) {
-                return;
-            }
-            UserDefaults::standard().setObject(bookmark, DefaultsKeys::startupSelectedDocBookmark);
-            guard->setStartupDocPathMessageString(QStringLiteral(""));
-            guard->setStartupDocSpecified(true);
-        });
+    panel->beginSheetModalForWindow(prefWindow(), [guard = QPointer(this), panel](int response) {
+        if (!guard || response != OpenPanel::OK || panel->URLs().isEmpty()) {
+            return;
+        }
+        const QByteArray bookmark = MVBookmark::bookmarkForURL_RW(panel->URLs().last());
+        // A file that cannot be bookmarked (gone meanwhile) leaves the old choice.
+        if (bookmark.isNull()) {
+            return;
+        }
+        UserDefaults::standard().setObject(bookmark, DefaultsKeys::startupSelectedDocBookmark);
+        guard->setStartupDocPathMessageString(QStringLiteral(""));
+        guard->setStartupDocSpecified(true);
+    });
 }
 
 void MVAppDelegateBase::clearStartupSelectedDoc(QObject*) {

@@ -64,8 +64,8 @@ void MVAppDelegateBase::openUserGuide(QObject*) {
             QDir().mkpath(folder);
         }
         // Listed before the copy, so the new copy is never among the names removed.
-        const QStringList names = QDir(folder).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                         QDir::System | QDir::NoDotAndDotDot);
         QFile::copy(resource, installed);
         for (const QString& entry : names) {
             if (entry != QStringLiteral(".DS_Store")) {

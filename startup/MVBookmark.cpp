@@ -2,8 +2,9 @@
 
 #include "platform/FileBookmark.h"
 
-static_assert(MVBookmark::readOnlyOptions == (FileBookmark::CreationWithSecurityScope |
-                                              FileBookmark::CreationSecurityScopeAllowOnlyReadAccess));
+static_assert(MVBookmark::readOnlyOptions ==
+              (FileBookmark::CreationWithSecurityScope |
+               FileBookmark::CreationSecurityScopeAllowOnlyReadAccess));
 static_assert(MVBookmark::readWriteOptions == FileBookmark::CreationWithSecurityScope);
 static_assert(MVBookmark::resolutionOptions == FileBookmark::ResolutionWithSecurityScope);
 

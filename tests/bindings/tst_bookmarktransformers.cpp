@@ -12,8 +12,8 @@ class TestBookmarkTransformers : public QObject {
     QByteArray m_bookmark;
 
     static std::shared_ptr<ValueTransformer> byName(bool path) {
-        return ValueTransformer::valueTransformerForName(path ? QStringLiteral("MVPathFromBookmark")
-                                                              : QStringLiteral("MVNameFromBookmark"));
+        return ValueTransformer::valueTransformerForName(
+            path ? QStringLiteral("MVPathFromBookmark") : QStringLiteral("MVNameFromBookmark"));
     }
 
 private Q_SLOTS:
@@ -72,7 +72,8 @@ private Q_SLOTS:
         QVERIFY(QFile::rename(m_path, renamed));
         const QByteArray before = m_bookmark;
         QCOMPARE(byName(true)->transformedValue(m_bookmark), QVariant(renamed));
-        QCOMPARE(byName(false)->transformedValue(m_bookmark), QVariant(QStringLiteral("to Ben.txt")));
+        QCOMPARE(byName(false)->transformedValue(m_bookmark),
+                 QVariant(QStringLiteral("to Ben.txt")));
         QCOMPARE(m_bookmark, before);
         QCOMPARE(SecurityScope::counts(QUrl::fromLocalFile(renamed)).starts, 0);
         QVERIFY(QFile::remove(renamed));

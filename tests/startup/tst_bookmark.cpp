@@ -50,8 +50,8 @@ private Q_SLOTS:
         QFETCH(bool, readOnly);
         QFETCH(qlonglong, options);
         const QString path = makeFile(QStringLiteral("report.txt"));
-        const QByteArray data =
-            readOnly ? MVBookmark::bookmarkForURL_RO(url(path)) : MVBookmark::bookmarkForURL_RW(url(path));
+        const QByteArray data = readOnly ? MVBookmark::bookmarkForURL_RO(url(path))
+                                         : MVBookmark::bookmarkForURL_RW(url(path));
         QVERIFY(!data.isEmpty());
         QCOMPARE(fieldsOf(data).value(QStringLiteral("Options")).toLongLong(), options);
         QVERIFY(!fieldsOf(data).contains(QStringLiteral("RelativePath")));
@@ -239,7 +239,8 @@ private Q_SLOTS:
             bool stale = false;
             const QUrl resolved = MVBookmark::urlForBookmark(data, &stale);
             if (!resolved.isEmpty()) {
-                QVERIFY2(QFileInfo::exists(resolved.toLocalFile()), qPrintable(resolved.toString()));
+                QVERIFY2(QFileInfo::exists(resolved.toLocalFile()),
+                         qPrintable(resolved.toString()));
             }
         }
     }
@@ -271,9 +272,10 @@ private Q_SLOTS:
     }
     void accessFollowsTheKind() {
         QFETCH(bool, readOnly);
-        const QString path = makeFile(readOnly ? QStringLiteral("ro.txt") : QStringLiteral("rw.txt"));
-        const QByteArray data =
-            readOnly ? MVBookmark::bookmarkForURL_RO(url(path)) : MVBookmark::bookmarkForURL_RW(url(path));
+        const QString path =
+            makeFile(readOnly ? QStringLiteral("ro.txt") : QStringLiteral("rw.txt"));
+        const QByteArray data = readOnly ? MVBookmark::bookmarkForURL_RO(url(path))
+                                         : MVBookmark::bookmarkForURL_RW(url(path));
         const QUrl resolved = MVBookmark::urlForBookmark(data, nullptr);
         QList<bool> asked;
         SecurityScope::setAccessCheckForTesting([&](const QString& checked, bool write) {
@@ -294,11 +296,13 @@ private Q_SLOTS:
             QSKIP("root is granted every access");
         }
         const QString path = makeFile(QStringLiteral("locked.txt"));
-        const QUrl ro = MVBookmark::urlForBookmark(MVBookmark::bookmarkForURL_RO(url(path)), nullptr);
+        const QUrl ro =
+            MVBookmark::urlForBookmark(MVBookmark::bookmarkForURL_RO(url(path)), nullptr);
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         QVERIFY(SecurityScope::startAccessingSecurityScopedResource(ro));
         SecurityScope::stopAccessingSecurityScopedResource(ro);
-        const QUrl rw = MVBookmark::urlForBookmark(MVBookmark::bookmarkForURL_RW(url(path)), nullptr);
+        const QUrl rw =
+            MVBookmark::urlForBookmark(MVBookmark::bookmarkForURL_RW(url(path)), nullptr);
         QVERIFY(!SecurityScope::startAccessingSecurityScopedResource(rw));
         QVERIFY(QFile::setPermissions(path, {}));
         QVERIFY(!SecurityScope::startAccessingSecurityScopedResource(ro));

@@ -82,7 +82,8 @@ public Q_SLOTS:
 
 const QString notSpecifiedMessage =
     QStringLiteral("Preference was set to open at startup a document without specifying it");
-const QString notSpecifiedInformation = QStringLiteral("You can fix the problem in the preferences");
+const QString notSpecifiedInformation =
+    QStringLiteral("You can fix the problem in the preferences");
 const QString refusedMessage = QStringLiteral(
     "The system is negating the access to the document selected to be opened at startup");
 const QString refusedInformation =
@@ -101,7 +102,9 @@ class TestStartupDoc : public QObject {
     QString m_dir;
 
     UserDefaults& defaults() { return UserDefaults::standard(); }
-    QVariant storedBookmark() { return defaults().objectForKey(DefaultsKeys::startupSelectedDocBookmark); }
+    QVariant storedBookmark() {
+        return defaults().objectForKey(DefaultsKeys::startupSelectedDocBookmark);
+    }
 
     QString makeFile(const QString& name) {
         const QString path = m_dir + u'/' + name;
@@ -114,10 +117,13 @@ class TestStartupDoc : public QObject {
     // Chooses the startup document as the preferences would store it.
     QUrl chooseStartupDocument(const QString& name) {
         const QUrl url = QUrl::fromLocalFile(makeFile(name));
-        defaults().setObject(MVBookmark::bookmarkForURL_RW(url), DefaultsKeys::startupSelectedDocBookmark);
+        defaults().setObject(MVBookmark::bookmarkForURL_RW(url),
+                             DefaultsKeys::startupSelectedDocBookmark);
         return url;
     }
-    void setAction(const QVariant& tag) { defaults().setObject(tag, DefaultsKeys::startupActionTag); }
+    void setAction(const QVariant& tag) {
+        defaults().setObject(tag, DefaultsKeys::startupActionTag);
+    }
     // Everything queued to the main queue so far has run once this returns.
     void drainMainQueue() {
         bool done = false;
@@ -268,7 +274,8 @@ private Q_SLOTS:
         } else if (stored == QStringLiteral("deleted")) {
             QVERIFY(QFile::remove(chooseStartupDocument(QStringLiteral("gone.txt")).toLocalFile()));
         } else if (stored == QStringLiteral("damaged")) {
-            defaults().setObject(QByteArray("<plist><dict><key>Path"), DefaultsKeys::startupSelectedDocBookmark);
+            defaults().setObject(QByteArray("<plist><dict><key>Path"),
+                                 DefaultsKeys::startupSelectedDocBookmark);
         } else if (stored == QStringLiteral("string")) {
             defaults().setObject(m_dir, DefaultsKeys::startupSelectedDocBookmark);
         }
@@ -280,7 +287,8 @@ private Q_SLOTS:
         const ShownAlert& alert = m_alerts.first();
         QCOMPARE(alert.message, notSpecifiedMessage);
         QCOMPARE(alert.information, notSpecifiedInformation);
-        QCOMPARE(alert.buttons, (QStringList{QStringLiteral("Open Preferences"), QStringLiteral("Cancel")}));
+        QCOMPARE(alert.buttons,
+                 (QStringList{QStringLiteral("Open Preferences"), QStringLiteral("Cancel")}));
         QCOMPARE(alert.style, Alert::Warning);
         QCOMPARE(alert.statusAtShow, selectStatus);
         QVERIFY(!alert.specifiedAtShow);
@@ -368,7 +376,8 @@ private Q_SLOTS:
         QCOMPARE(m_alerts.size(), 1);  // at once
         QCOMPARE(m_alerts[0].message, refusedMessage);
         QCOMPARE(m_alerts[0].information, refusedInformation);
-        QCOMPARE(m_alerts[0].buttons, (QStringList{QStringLiteral("Open Preferences"), QStringLiteral("Cancel")}));
+        QCOMPARE(m_alerts[0].buttons,
+                 (QStringList{QStringLiteral("Open Preferences"), QStringLiteral("Cancel")}));
         QCOMPARE(m_alerts[0].statusAtShow,
                  QStringLiteral("Not valid Startup Document selected. Please re-select"));
         QVERIFY(m_alerts[0].specifiedAtShow);
@@ -466,8 +475,9 @@ private Q_SLOTS:
         drainMainQueue();
         QCOMPARE(m_catcher.urls,
                  revealed ? QList<QUrl>{QUrl::fromLocalFile(m_dir)} : QList<QUrl>{});
-        QCOMPARE(m_delegate->StartupDocPathMessageString(),
-                 state == QStringLiteral("renamed") ? QStringLiteral("Bookmark renewed") : QString());
+        QCOMPARE(m_delegate->StartupDocPathMessageString(), state == QStringLiteral("renamed")
+                                                                ? QStringLiteral("Bookmark renewed")
+                                                                : QString());
         QVERIFY(m_alerts.isEmpty());
     }
 
@@ -506,8 +516,9 @@ private Q_SLOTS:
             QCOMPARE(m_controller.openings[0].accessesRunning, 1);
             QCOMPARE(running(expected), 0);
         }
-        QCOMPARE(m_delegate->StartupDocPathMessageString(),
-                 state == QStringLiteral("renamed") ? QStringLiteral("Bookmark renewed") : statusBefore);
+        QCOMPARE(m_delegate->StartupDocPathMessageString(), state == QStringLiteral("renamed")
+                                                                ? QStringLiteral("Bookmark renewed")
+                                                                : statusBefore);
     }
 };
 

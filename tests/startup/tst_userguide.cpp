@@ -73,7 +73,8 @@ private Q_SLOTS:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "openUrl");
         m_data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         QVERIFY(m_data.startsWith(QDir::homePath()));
-        m_guide = contents(Bundle::main().pathForResource(QStringLiteral("Guide"), QStringLiteral("pdf")));
+        m_guide = contents(
+            Bundle::main().pathForResource(QStringLiteral("Guide"), QStringLiteral("pdf")));
         QVERIFY(m_guide.startsWith("%PDF"));
     }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
@@ -87,7 +88,8 @@ private Q_SLOTS:
     void paths() {
         const GuideDelegate delegate(QStringLiteral("Guide"), QStringLiteral("Guide 1.2.1"));
         QCOMPARE(delegate.getUserGuideDirPath(), m_data + QStringLiteral("/Guide"));
-        QCOMPARE(delegate.getUserGuideFinalPath(), m_data + QStringLiteral("/Guide/Guide 1.2.1.pdf"));
+        QCOMPARE(delegate.getUserGuideFinalPath(),
+                 m_data + QStringLiteral("/Guide/Guide 1.2.1.pdf"));
         const MVAppDelegateBase base;
         QCOMPARE(base.getUserGuideName(), QStringLiteral(""));
         QCOMPARE(base.getUserGuideNameWithThisRelNum(), QStringLiteral(""));
@@ -100,12 +102,14 @@ private Q_SLOTS:
         write(folder + QStringLiteral("/Guide 1.2.0.pdf"), "old release");
         write(folder + QStringLiteral("/.DS_Store"), "finder");
         write(folder + QStringLiteral("/old/notes.txt"), "old folder");
-        QVERIFY(QFile::link(m_data + QStringLiteral("/other-app"), folder + QStringLiteral("/link")));
+        QVERIFY(
+            QFile::link(m_data + QStringLiteral("/other-app"), folder + QStringLiteral("/link")));
 
         // First opening of the release: copied, everything else but .DS_Store removed.
         delegate.openUserGuide(nullptr);
         QCOMPARE(contents(installed), m_guide);
-        QCOMPARE(entries(folder), (QStringList{QStringLiteral(".DS_Store"), QStringLiteral("Guide 1.2.1.pdf")}));
+        QCOMPARE(entries(folder),
+                 (QStringList{QStringLiteral(".DS_Store"), QStringLiteral("Guide 1.2.1.pdf")}));
         QCOMPARE(contents(m_data + QStringLiteral("/other-app/settings.ini")), QByteArray("keep"));
         QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl::fromLocalFile(installed)});
 
@@ -121,15 +125,18 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(installed));
         delegate.openUserGuide(nullptr);
         QCOMPARE(contents(installed), m_guide);
-        QCOMPARE(entries(folder), (QStringList{QStringLiteral(".DS_Store"), QStringLiteral("Guide 1.2.1.pdf")}));
+        QCOMPARE(entries(folder),
+                 (QStringList{QStringLiteral(".DS_Store"), QStringLiteral("Guide 1.2.1.pdf")}));
         QCOMPARE(m_catcher.urls.size(), 3);
     }
 
     void folderCreatedWhenMissing() {
         GuideDelegate delegate(QStringLiteral("Guide"), QStringLiteral("Guide 1.2.1"));
         delegate.openUserGuide(nullptr);
-        QCOMPARE(entries(delegate.getUserGuideDirPath()), QStringList{QStringLiteral("Guide 1.2.1.pdf")});
-        QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl::fromLocalFile(delegate.getUserGuideFinalPath())});
+        QCOMPARE(entries(delegate.getUserGuideDirPath()),
+                 QStringList{QStringLiteral("Guide 1.2.1.pdf")});
+        QCOMPARE(m_catcher.urls,
+                 QList<QUrl>{QUrl::fromLocalFile(delegate.getUserGuideFinalPath())});
     }
 
     void nothingTouched_data() {
