@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <atomic>
@@ -63,6 +64,33 @@ public Q_SLOTS:
     // window's tool bar. A panel number without an item selects nothing.
     void openPreferencesAtTab(int tab);
     void openPreferencesAtSenderTagTab(QObject* sender);
+
+public:
+    // Startup-document and user-guide services for document-based applications
+    // (defined in startup/). An application overrides the virtual hooks.
+
+    // Whether the application opens an untitled document at launch: only for startup
+    // action 0.
+    virtual bool applicationShouldOpenUntitledFile(QObject* application);
+    // The file types the startup document may have; the base offers one empty entry.
+    virtual QStringList allowedStartupDocExtensions() const;
+    // The guide's resource name (also its folder's name) and the name of the copy for this
+    // release; the base names no guide.
+    virtual QString getUserGuideName() const;
+    virtual QString getUserGuideNameWithThisRelNum() const;
+    QString getUserGuideDirPath() const;
+    QString getUserGuideFinalPath() const;
+
+public Q_SLOTS:
+    void executeDocumentStartupAsInPref(QObject* sender);
+    void newDocIfNoDocOpened(QObject* sender);
+    void openDialogIfNoDocOpened(QObject* sender);
+    void selectStartupDoc(QObject* sender);
+    void clearStartupSelectedDoc(QObject* sender);
+    void showInFinderStartupDoc(QObject* sender);
+    void testOpenStartupDoc(QObject* sender);
+    virtual void UseFrontDocumentAsStartupDoc(QObject* sender);
+    void openUserGuide(QObject* sender);
 
 Q_SIGNALS:
     void StartupDocPathMessageStringChanged();

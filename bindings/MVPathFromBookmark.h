@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/ValueTransformer.h"
+
+// Bookmark data to the file-system path of the location it resolves to (neither renewed when
+// stale nor opened for access); nil when it does not resolve. A nil input gives the
+// empty string. Not reversible.
+class MVPathFromBookmark : public ValueTransformer {
+public:
+    QVariant transformedValue(const QVariant& value) const override;
+    int transformedValueClass() const override;
+};
