@@ -1,3 +1,2 @@
 lumenswap_add_test(tst_phonehome SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_phonehome.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/UpdateTestSupport.h
     LIBRARIES lumenswap_loopback_server PkgConfig::PLIST)
