@@ -75,7 +75,7 @@ private:
                 break;
             case B::Drip: {
                 m_socket->write(
-                    "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n");
+                    "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\n");
                 auto* timer = new QTimer(this);
                 QObject::connect(timer, &QTimer::timeout, this, [this] { m_socket->write(" "); });
                 timer->start(1000);

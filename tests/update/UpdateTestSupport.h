@@ -30,7 +30,7 @@ public Q_SLOTS:
 
 private:
     static QStringList schemes() {
-        return {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
+        return {QStringLiteral("http"), QStringLiteral("https"),      QStringLiteral("mailto"),
                 QStringLiteral("file"), QStringLiteral("javascript"), QStringLiteral("smb")};
     }
 };

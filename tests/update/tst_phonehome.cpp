@@ -44,8 +44,8 @@ class TestPhoneHome : public QObject {
 
     void useMirrors(const QByteArray& m1, const QByteArray& m2 = "/none",
                     const QByteArray& m3 = "/none", const QByteArray& m4 = "/none") {
-        home->SetValueAppRelease(10201, QStringLiteral("Lumenswap"), server.url(m1),
-                                 server.url(m2), server.url(m3), server.url(m4));
+        home->SetValueAppRelease(10201, QStringLiteral("Lumenswap"), server.url(m1), server.url(m2),
+                                 server.url(m3), server.url(m4));
     }
     bool finish() {
         return QTest::qWaitFor([this] { return !home->isChekingUpdateSystem(); }, 60000);
@@ -115,8 +115,9 @@ private Q_SLOTS:
         }
         // Leading zeros are plain decimal, not octal.
         QTest::newRow("LRA with leading zeros")
-            << QByteArray("<plist version=\"1.0\"><dict><key>LRA</key><integer>010300</integer>"
-                          "</dict></plist>")
+            << QByteArray(
+                   "<plist version=\"1.0\"><dict><key>LRA</key><integer>010300</integer>"
+                   "</dict></plist>")
             << true << true << updateMessage;
     }
     void outcomes() {
@@ -209,9 +210,9 @@ private Q_SLOTS:
         QCOMPARE(alert.informative,
                  QStringLiteral("You are using release: 1.2.1\nLatest available release is: "
                                 "1.3\nMavrel recommends to use always the latest release"));
-        QCOMPARE(alert.buttons, (QStringList{QStringLiteral("Download Update"),
-                                             QStringLiteral("Download Page"),
-                                             QStringLiteral("Later")}));
+        QCOMPARE(alert.buttons,
+                 (QStringList{QStringLiteral("Download Update"), QStringLiteral("Download Page"),
+                              QStringLiteral("Later")}));
         QCOMPARE(opened.urls, QList<QUrl>{QUrl(gfu)});
     }
 
@@ -254,9 +255,9 @@ private Q_SLOTS:
         QTest::newRow("up to date, download page") << "latest" << 1000 << g << d << dpu;
         QTest::newRow("up to date, Close") << "latest" << 1001 << g << d << QString();
         QTest::newRow("failure, OK") << "failure" << 1000 << g << d << QString();
-        QTest::newRow("plain http") << "update" << 1000
-                                    << QVariant(QStringLiteral("http://mirror.example/l.zip")) << d
-                                    << QStringLiteral("http://mirror.example/l.zip");
+        QTest::newRow("plain http")
+            << "update" << 1000 << QVariant(QStringLiteral("http://mirror.example/l.zip")) << d
+            << QStringLiteral("http://mirror.example/l.zip");
         QTest::newRow("GFU missing") << "update" << 1000 << QVariant() << d << QString();
         QTest::newRow("DPU missing") << "latest" << 1000 << g << QVariant() << QString();
         QTest::newRow("GFU a local file")
@@ -264,13 +265,13 @@ private Q_SLOTS:
         QTest::newRow("GFU javascript")
             << "update" << 1000 << QVariant(QStringLiteral("javascript:alert(1)")) << d
             << QString();
-        QTest::newRow("DPU a share") << "update" << 1001 << g
-                                     << QVariant(QStringLiteral("smb://host/share")) << QString();
+        QTest::newRow("DPU a share")
+            << "update" << 1001 << g << QVariant(QStringLiteral("smb://host/share")) << QString();
         QTest::newRow("GFU not an address")
             << "update" << 1000 << QVariant(QStringLiteral("https://www.mavrel.example/a b")) << d
             << QString();
-        QTest::newRow("GFU a number") << "update" << 1000 << QVariant(qlonglong(5)) << d
-                                      << QString();
+        QTest::newRow("GFU a number")
+            << "update" << 1000 << QVariant(qlonglong(5)) << d << QString();
     }
     void alertButtons() {
         QFETCH(QString, alert);
@@ -306,9 +307,9 @@ private Q_SLOTS:
         AlertRecorder alerts(Alert::SecondButton);
         home->notifyAboutYourAppIsLastAvailable({});
         QCOMPARE(alerts.shown.first().message, upToDateMessage);
-        QCOMPARE(alerts.shown.first().buttons,
-                 (QStringList{QStringLiteral("Go to Mavrel Download Page"),
-                              QStringLiteral("Close")}));
+        QCOMPARE(
+            alerts.shown.first().buttons,
+            (QStringList{QStringLiteral("Go to Mavrel Download Page"), QStringLiteral("Close")}));
         QCOMPARE(alerts.shown.first().informative,
                  QStringLiteral(
                      "You are using the latest available release.\nIf you like, you can go to the "

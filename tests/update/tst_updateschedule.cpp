@@ -37,9 +37,10 @@ class TestUpdateSchedule : public QObject {
     LoopbackServer& server() { return *server_; }
 
     void serve(const QVariant& lra) {
-        server().setReply("/list", LoopbackServer::serve(PropertyList::writeXml(QVariantMap{
-                                     {QStringLiteral("LRA"), lra},
-                                     {QStringLiteral("DPU"), QStringLiteral("https://x.example/")}})));
+        server().setReply("/list",
+                          LoopbackServer::serve(PropertyList::writeXml(QVariantMap{
+                              {QStringLiteral("LRA"), lra},
+                              {QStringLiteral("DPU"), QStringLiteral("https://x.example/")}})));
     }
     void setLastCheck(const QVariant& value) {
         UserDefaults::standard().setObject(value, DefaultsKeys::lastCheckDateForUpdate);
@@ -59,7 +60,8 @@ private Q_SLOTS:
         server_ = fresh.get();
         home = std::make_unique<MVPhoneHome>();
         home->SetValueAppRelease(10201, QStringLiteral("Lumenswap"), server().url("/list"),
-                                 server().url("/none"), server().url("/none"), server().url("/none"));
+                                 server().url("/none"), server().url("/none"),
+                                 server().url("/none"));
     }
     void cleanup() {
         QVERIFY(QTest::qWaitFor([this] { return !home->isChekingUpdateSystem(); }, 60000));
@@ -71,24 +73,23 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<bool>("notToday");
         QTest::newRow("never checked") << QVariant() << local(10, 12, 0) << true;
-        QTest::newRow("not a date") << QVariant(QStringLiteral("2026-05-10")) << local(10, 12, 0)
-                                    << true;
+        QTest::newRow("not a date")
+            << QVariant(QStringLiteral("2026-05-10")) << local(10, 12, 0) << true;
         QTest::newRow("yesterday 23:59, now 00:01")
             << QVariant(local(9, 23, 59)) << local(10, 0, 1) << true;
-        QTest::newRow("this morning, tonight") << QVariant(local(10, 8, 0)) << local(10, 23, 0)
-                                               << false;
+        QTest::newRow("this morning, tonight")
+            << QVariant(local(10, 8, 0)) << local(10, 23, 0) << false;
         QTest::newRow("23 hours apart, same day")
             << QVariant(local(10, 0, 30)) << local(10, 23, 30) << false;
         QTest::newRow("same local day, UTC days differ")
             << QVariant(local(10, 1, 0).toUTC()) << local(10, 3, 0).toUTC() << false;
         QTest::newRow("same UTC day, local days differ")
             << QVariant(local(10, 23, 30).toUTC()) << local(11, 0, 30).toUTC() << true;
-        QTest::newRow("future, another day") << QVariant(local(12, 9, 0)) << local(10, 9, 0)
-                                             << true;
-        QTest::newRow("future, same day") << QVariant(local(10, 20, 0)) << local(10, 9, 0)
-                                          << false;
-        QTest::newRow("a year ago today") << QVariant(QDateTime(QDate(2025, 5, 10), QTime(9, 0)))
-                                          << local(10, 9, 0) << true;
+        QTest::newRow("future, another day")
+            << QVariant(local(12, 9, 0)) << local(10, 9, 0) << true;
+        QTest::newRow("future, same day") << QVariant(local(10, 20, 0)) << local(10, 9, 0) << false;
+        QTest::newRow("a year ago today")
+            << QVariant(QDateTime(QDate(2025, 5, 10), QTime(9, 0))) << local(10, 9, 0) << true;
     }
     void dayRule() {
         QFETCH(QVariant, last);
@@ -137,17 +138,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("notifyUpdate");
         QTest::addColumn<QString>("message");  // empty: not shown
         QTest::addColumn<QString>("informative");
-        QTest::newRow("never checked, notify on") << qint64(-1) << true << shortInvitation
-                                                  << QString();
-        QTest::newRow("never checked, notify off") << qint64(-1) << false << shortInvitation
-                                                   << preferenceHint;
+        QTest::newRow("never checked, notify on")
+            << qint64(-1) << true << shortInvitation << QString();
+        QTest::newRow("never checked, notify off")
+            << qint64(-1) << false << shortInvitation << preferenceHint;
         QTest::newRow("exactly 90 days") << ninetyDays << false << QString() << QString();
         QTest::newRow("yesterday") << qint64(86400) << false << QString() << QString();
         QTest::newRow("in the future") << qint64(-86400 * 3) << false << QString() << QString();
         QTest::newRow("90 days and a second, notify on")
             << ninetyDays + 1 << true << longInvitation << QString();
-        QTest::newRow("a year, notify off") << qint64(365 * 86400) << false << longInvitation
-                                            << preferenceHint;
+        QTest::newRow("a year, notify off")
+            << qint64(365 * 86400) << false << longInvitation << preferenceHint;
     }
     void invitation() {
         QFETCH(qint64, age);
