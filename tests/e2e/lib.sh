@@ -1,0 +1,276 @@
+# Shared pieces of the end-to-end scripts. Source it after setting $app to the program
+# under test: it makes a temporary session (HOME, XDG folders, keyfile GSettings, a session
+# bus address nobody owns), starts Xvfb and trayer, cleans up on exit, and defines the
+# helpers that find the program's tray icon, menu and alerts.
+# shellcheck shell=bash
+
+step() { printf '==> [%3ss] %s\n' "$SECONDS" "$*"; }
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    exit 1
+}
+
+
+for tool in Xvfb trayer xdotool xwininfo xprop import convert identify display gsettings; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is missing; run scripts/bootstrap.sh to install the end-to-end test tools"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/lumenswap-e2e.XXXXXX")
+artifacts=${E2E_ARTIFACTS:-$work/artifacts}
+mkdir -p "$artifacts" "$work/home" "$work/config" "$work/data" "$work/cache" "$work/state" \
+    "$work/runtime"
+chmod 0700 "$work/runtime"
+
+xvfb_pid=
+trayer_pid=
+app_pids=()
+
+process_running() {
+    local state
+    [ -r "/proc/$1/stat" ] || return 1
+    # The state follows the command name; an exited child stays a zombie until waited for.
+    state=$(sed -e 's/^.*) //' -e 's/ .*//' "/proc/$1/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+stop_process() {
+    local pid=$1 deadline
+    [ -n "$pid" ] || return 0
+    if process_running "$pid"; then
+        kill -TERM "$pid" 2>/dev/null || true
+        deadline=$((SECONDS + 5))
+        while process_running "$pid" && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+        process_running "$pid" && kill -KILL "$pid" 2>/dev/null
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+    local status=$?
+    set +e
+    trap - EXIT
+    if [ $status -ne 0 ] && [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ]; then
+        import -window root "$artifacts/failure.png" 2>/dev/null &&
+            echo "screen at the failure: $artifacts/failure.png" >&2
+    fi
+    for pid in "${app_pids[@]}"; do stop_process "$pid"; done
+    stop_process "$trayer_pid"
+    stop_process "$xvfb_pid"
+    if [ $status -eq 0 ]; then
+        rm -rf "$work"
+    else
+        echo "logs kept in $work" >&2
+        for log in "$work"/*.log; do
+            [ -s "$log" ] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }
+        done
+    fi
+    exit $status
+}
+trap cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+
+# wait_for <seconds> <what> <command...>: runs the command until it succeeds.
+wait_for() {
+    local seconds=$1 what=$2 deadline
+    shift 2
+    deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || fail "waited ${seconds}s for $what"
+        sleep 0.1
+    done
+}
+
+# --- X server and tray ---------------------------------------------------------------
+
+step "starting Xvfb"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+xvfb_ready() {
+    process_running "$xvfb_pid" || fail "Xvfb exited: $(tail -n 3 "$work/xvfb.log")"
+    [ -s "$work/display" ] && grep -q '^[0-9]' "$work/display"
+}
+wait_for 20 "Xvfb to report its display" xvfb_ready
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
+unset XAUTHORITY WAYLAND_DISPLAY
+read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+echo "    display $DISPLAY, ${screen_w}x${screen_h}"
+
+# A plain grey desktop, so the screenshots do not show the menu on black.
+convert -size 16x16 'xc:#56606b' "$work/desktop.png"
+display -window root "$work/desktop.png" >/dev/null 2>&1 || true
+
+session_env=(
+    "PATH=$PATH"
+    "DISPLAY=$DISPLAY"
+    "HOME=$work/home"
+    "XDG_CONFIG_HOME=$work/config"
+    "XDG_DATA_HOME=$work/data"
+    "XDG_CACHE_HOME=$work/cache"
+    "XDG_STATE_HOME=$work/state"
+    "XDG_RUNTIME_DIR=$work/runtime"
+    "XDG_CURRENT_DESKTOP=GNOME"
+    "GSETTINGS_BACKEND=keyfile"
+    "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus"
+    "NO_AT_BRIDGE=1"
+    "LANG=C.UTF-8"
+    "QT_QPA_PLATFORM=xcb"
+)
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && session_env+=("$name=${!name}")
+done
+in_session() { env -i "${session_env[@]}" "$@"; }
+# For starting in the background: the subshell becomes the program, so $! is its pid.
+exec_in_session() { exec env -i "${session_env[@]}" "$@"; }
+
+step "starting trayer"
+(exec_in_session trayer --edge top --align right --widthtype request --height 28 \
+    --transparent false --tint 0x333333) >"$work/trayer.log" 2>&1 &
+trayer_pid=$!
+panel=
+find_panel() {
+    process_running "$trayer_pid" || fail "trayer exited: $(tail -n 3 "$work/trayer.log")"
+    panel=$(xdotool search --all --onlyvisible --pid "$trayer_pid" --class '^trayer$' 2>/dev/null |
+        head -n 1)
+    [ -n "$panel" ]
+}
+wait_for 20 "trayer's panel" find_panel
+
+# --- Windows of the app ----------------------------------------------------------------
+
+# Prints X Y WIDTH HEIGHT of a window in root coordinates.
+geometry() {
+    # shellcheck disable=SC2034 # all set by the eval, SCREEN and WINDOW unused
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+inside_panel() {
+    xwininfo -tree -id "$panel" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$1") "
+}
+
+# Prints the ids of the visible top-level windows of a process, leaving out its tray icon.
+app_windows() {
+    local w
+    for w in $(xdotool search --all --onlyvisible --pid "$1" --name '' 2>/dev/null); do
+        inside_panel "$w" || echo "$w"
+    done
+}
+
+icon=
+find_icon() {
+    local w
+    alive "$1"
+    icon=
+    for w in $(xdotool search --all --onlyvisible --pid "$1" --name '' 2>/dev/null); do
+        if inside_panel "$w"; then
+            icon=$w
+            return 0
+        fi
+    done
+    return 1
+}
+
+alive() { process_running "$1" || fail "lumenswap (pid $1) is no longer running"; }
+
+alert=
+find_alert() {
+    local w
+    alive "$1"
+    alert=
+    for w in $(app_windows "$1"); do
+        if xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MODAL; then
+            alert=$w
+            return 0
+        fi
+    done
+    return 1
+}
+no_alert() { ! find_alert "$1"; }
+
+menu=
+find_menu() {
+    local w
+    alive "$1"
+    menu=
+    for w in $(app_windows "$1"); do
+        if xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+            menu=$w
+            return 0
+        fi
+    done
+    return 1
+}
+no_menu() { ! find_menu "$1"; }
+
+# open_menu <pid> <button> [low]: clicks the tray icon, in its middle or near its bottom
+# edge, and waits for the popup.
+open_menu() {
+    local x y w h click_y
+    wait_for 20 "the tray icon of pid $1" find_icon "$1"
+    read -r x y w h < <(geometry "$icon")
+    click_y=$((y + h / 2))
+    [ "${3:-}" = low ] && click_y=$((y + h - 3))
+    # No --sync: it waits for a motion event and hangs when the pointer is already there.
+    xdotool mousemove $((x + w / 2)) "$click_y" click "$2"
+    wait_for 20 "the status menu after clicking button $2 on the tray icon" find_menu "$1"
+    read -r menu_x menu_y menu_w menu_h < <(geometry "$menu")
+}
+
+# Clicks the first item ("Switch Appearance Mode") or the last ("Quit Lumenswap") of the
+# open status menu, a few pixels inside the menu's top or bottom item.
+click_menu_item() {
+    local y
+    case $1 in
+        first) y=$((menu_y + 14)) ;;
+        last) y=$((menu_y + menu_h - 14)) ;;
+    esac
+    xdotool mousemove $((menu_x + menu_w / 2)) "$y" click 1
+}
+
+# A window that was just mapped may not be drawn yet; on the plain desktop it then shows
+# a single colour.
+painted() {
+    import -window "$1" "$work/probe.png" 2>/dev/null &&
+        [ "$(identify -format '%k' "$work/probe.png" 2>/dev/null)" -gt 1 ]
+}
+
+# shot <name> [<x> <y> <w> <h>]: the whole screen, or the given part of it.
+shot() {
+    if [ $# -eq 5 ]; then
+        import -window root -crop "${4}x${5}+${2}+${3}" +repage "$artifacts/$1.png"
+    else
+        import -window root "$artifacts/$1.png"
+    fi
+    echo "    screenshot $artifacts/$1.png"
+}
+
+start_app() {
+    (exec_in_session "$app") >>"$work/lumenswap.log" 2>&1 &
+    started=$!
+    app_pids+=("$started")
+}
+
+# wait_exit <pid> <seconds> <what>: waits for the process to end and checks it ended with 0.
+wait_exit() {
+    local status=0
+    wait_for "$2" "$3 to exit" eval "! process_running $1"
+    wait "$1" || status=$?
+    [ $status -eq 0 ] || fail "$3 exited with status $status"
+}
+
+color_scheme() { in_session gsettings get org.gnome.desktop.interface color-scheme; }
+scheme_is() { [ "$(color_scheme)" = "$1" ]; }
+
+plist_suppresses_alert() {
+    local files=("$work"/config/lumenswap/*.plist)
+    [ -f "${files[0]}" ] || return 1
+    [ ${#files[@]} -eq 1 ] || fail "more than one property list: ${files[*]}"
+    tr -d ' \t\n' <"${files[0]}" | grep -q '<key>AlertSuppression</key><true/>'
+}
+
