@@ -3,6 +3,8 @@
 # bus address nobody owns), starts Xvfb and trayer, cleans up on exit, and defines the
 # helpers that find the program's tray icon, menu and alerts.
 # shellcheck shell=bash
+# Variables set here are read by the sourcing scripts, which set $app.
+# shellcheck disable=SC2034,SC2154
 
 step() { printf '==> [%3ss] %s\n' "$SECONDS" "$*"; }
 fail() {
