@@ -13,6 +13,8 @@
 #include "platform/UserDefaults.h"
 #include "platform/UserDefaultsController.h"
 #include "shell/MVAboutBoxController.h"
+#include "shell/BuildConstants.h"
+#include "update/MVPhoneHome.h"
 
 #include <QAction>
 
@@ -52,6 +54,12 @@ void AppDelegate::initialize() {
     const QVariantMap defaults = registeredDefaults();
     UserDefaults::standard().registerDefaults(defaults);
     UserDefaultsController::shared().setInitialValues(defaults);
+    // The update checker knows the release, the name and the mirrors; the third mirror
+    // stands in for the fourth as well. No check starts here.
+    MVPhoneHome::sharedPhoneHome()->SetValueAppRelease(
+        BuildConstants::applicationRelease, QString::fromLatin1(BuildConstants::applicationName),
+        QString::fromUtf8(BuildSettings::mirror1), QString::fromUtf8(BuildSettings::mirror2),
+        QString::fromUtf8(BuildSettings::mirror3), QString::fromUtf8(BuildSettings::mirror3));
 }
 
 QString AppDelegate::appearanceToggleScript() {

@@ -54,6 +54,12 @@ public:
     void applicationDidFinishLaunching(QObject* notification) override;
     void applicationWillTerminate(QObject* notification) override;
 
+    // --- Update and support services (update/MVAppDelegateBaseUpdate.cpp,
+    // shell/MVAppDelegateBaseSupport.cpp) ---
+    // Puts "Software Update…" second in the application menu (the first menu of the main
+    // window's menu bar).
+    void adjustBeforeFinishingLaunching();
+
 public Q_SLOTS:
     // Shows the preferences window: centred when it was hidden, then key and in front.
     virtual void openPreferences(QObject* sender);
@@ -91,6 +97,22 @@ public Q_SLOTS:
     void testOpenStartupDoc(QObject* sender);
     virtual void UseFrontDocumentAsStartupDoc(QObject* sender);
     void openUserGuide(QObject* sender);
+
+    // --- Update and support services ---
+    // An update check that reports every outcome.
+    void checkForLastReleaseAvailable(QObject* sender);
+    // The maker's pages and the support mail.
+    void visitUs(QObject* sender);
+    void webSite(QObject* sender);
+    void visitAppUrl(QObject* sender);
+    void twitter(QObject* sender);
+    void visitTwitter(QObject* sender);
+    void emailUs(QObject* sender);
+    void emailSupport(QObject* sender);
+    // Store actions: nothing to do on this desktop.
+    void openAppStorePage(QObject* sender);
+    void openAppStoreList(QObject* sender);
+    void appendMasHelp(QObject* sender);
 
 Q_SIGNALS:
     void StartupDocPathMessageStringChanged();

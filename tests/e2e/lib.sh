@@ -266,6 +266,7 @@ item_launch_at_login=2
 item_dont_launch_at_login=3
 item_preferences=4
 item_about=5
+item_check_for_updates=6
 
 # choose <pid> <item>: opens the menu with a right click and chooses the item by keyboard.
 choose() {
