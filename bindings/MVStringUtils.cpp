@@ -161,9 +161,9 @@ QString MVStringUtils::stripNewLines(const QString& text) {
 }
 
 QString MVStringUtils::addLeading0(const QString& text, qint64 totalLen) {
-    const qint64 missing = totalLen - text.size();
-    if (missing < 1) {
+    // Compared before subtracting: the difference would overflow for the most negative total.
+    if (totalLen <= text.size()) {
         return text;
     }
-    return QString(qsizetype(missing), u'0') + text;
+    return QString(qsizetype(totalLen - text.size()), u'0') + text;
 }
