@@ -9,7 +9,8 @@ namespace TypedStreamLimits {
 // Larger input is refused before reading.
 constexpr qsizetype MaxInputBytes = 4 * 1024 * 1024;
 
-// Objects inside objects, and types inside array or structure types.
+// Nesting of objects inside objects and of types inside array or structure types, counted
+// together.
 constexpr int MaxDepth = 64;
 
 // Entries of the shared-string table, and of the object table (objects, classes and C
