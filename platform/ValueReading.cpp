@@ -1,5 +1,8 @@
 #include "platform/ValueReading.h"
 
+#include <QAssociativeIterable>
+#include <QSequentialIterable>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -238,6 +241,44 @@ float floatValue(const QVariant& value) {
                                                          : static_cast<float>(value.toDouble());
     }
     return static_cast<float>(numberAsInteger(value));
+}
+
+qsizetype count(const QVariant& value) {
+    // Text and bytes can be viewed as sequences too, but they are not collections.
+    const int type = value.metaType().id();
+    if (!value.isValid() || type == QMetaType::QString || type == QMetaType::QByteArray) {
+        return 0;
+    }
+    if (value.canView<QAssociativeIterable>()) {
+        return value.value<QAssociativeIterable>().size();
+    }
+    if (value.canView<QSequentialIterable>()) {
+        return value.value<QSequentialIterable>().size();
+    }
+    return 0;
+}
+
+bool isEqual(const QVariant& a, const QVariant& b) {
+    if (isNumber(a) || isNumber(b)) {
+        if (!isNumber(a) || !isNumber(b)) {
+            return false;
+        }
+        if (isFloating(a) || isFloating(b)) {
+            return a.toDouble() == b.toDouble();
+        }
+        return numberAsInteger(a) == numberAsInteger(b);
+    }
+    // QVariant's own == converts between types ("1" would equal 1); equality here does not.
+    return a.metaType() == b.metaType() && a == b;
+}
+
+bool containsObject(const QVariantList& collection, const QVariant& value) {
+    for (const QVariant& element : collection) {
+        if (isEqual(element, value)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace ValueReading

@@ -18,6 +18,14 @@ int64_t longValue(const QVariant& value);
 bool boolValue(const QVariant& value);
 float floatValue(const QVariant& value);
 
+// count: the elements of an array, list or dictionary; 0 for anything else.
+qsizetype count(const QVariant& value);
+// isEqual: numbers (Booleans included) equal by value whatever their kind, strings unit by
+// unit, other values when of one type and equal. A number never equals a string.
+bool isEqual(const QVariant& a, const QVariant& b);
+// containsObject: membership by isEqual.
+bool containsObject(const QVariantList& collection, const QVariant& value);
+
 // The string readings on their own, for callers that hold a QString.
 int32_t intValue(const QString& text);
 int64_t longValue(const QString& text);

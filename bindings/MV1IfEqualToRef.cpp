@@ -1,0 +1,13 @@
+#include "bindings/MV1IfEqualToRef.h"
+
+#include "platform/ValueReading.h"
+
+LUMENSWAP_VALUE_TRANSFORMER_CLASS(MV1IfEqualToRef)
+
+QVariant MV1IfEqualToRef::transformedValue(const QVariant& value) const {
+    if (!value.isValid()) {
+        return {};
+    }
+    const int32_t narrowed = ValueReading::shortValue(value);
+    return QVariant(static_cast<int>(narrowed == myRefValue ? 1 : 0));
+}

@@ -1,0 +1,3 @@
+#include "bindings/MVValueIs1.h"
+
+LUMENSWAP_VALUE_TRANSFORMER_CLASS(MVValueIs1)

@@ -1,0 +1,12 @@
+#include "bindings/MVValueIsInArray.h"
+
+#include "platform/ValueReading.h"
+
+LUMENSWAP_VALUE_TRANSFORMER_CLASS(MVValueIsInArray)
+
+QVariant MVValueIsInArray::transformedValue(const QVariant& value) const {
+    if (!value.isValid()) {
+        return {};
+    }
+    return QVariant(ValueReading::containsObject(myRefArray, value));
+}
