@@ -100,10 +100,16 @@ int Alert::runModal() {
     if (clicked && clicked->property("alertResponse").isValid()) {
         return clicked->property("alertResponse").toInt();
     }
-    // Closed some other way (the window's close button): the escape button's answer,
-    // or the first button's when there is none.
+    // Closed without a button (the window's close button, the program ending): the
+    // escape button's answer, else the last button's, which is the one that does least
+    // ("Later", "Close"). The first is often the one that acts.
     if (QAbstractButton* escape = box->escapeButton()) {
         return escape->property("alertResponse").toInt();
     }
-    return FirstButton;
+    const QList<QAbstractButton*> buttons = box->buttons();
+    int last = FirstButton;
+    for (QAbstractButton* button : buttons) {
+        last = qMax(last, button->property("alertResponse").toInt());
+    }
+    return last;
 }

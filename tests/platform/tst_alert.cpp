@@ -158,6 +158,28 @@ private Q_SLOTS:
         QCOMPARE(response, 1001);
     }
 
+    // Ended without a button (the program quitting while it is up): never the first,
+    // acting button, but "Cancel" or else the last one.
+    void endedWithoutAButton_data() {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("one button") << QStringList{QStringLiteral("OK")} << 1000;
+        QTest::newRow("no Cancel: the last")
+            << QStringList{QStringLiteral("Download Update"), QStringLiteral("Download Page"),
+                           QStringLiteral("Later")}
+            << 1002;
+        QTest::newRow("Cancel in the middle")
+            << QStringList{QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Site")}
+            << 1001;
+    }
+    void endedWithoutAButton() {
+        QFETCH(QStringList, titles);
+        QFETCH(int, expected);
+        Alert alert = alertWithButtons(titles);
+        whenAlertShows(this, [](QMessageBox* box) { box->done(0); });
+        QCOMPARE(alert.runModal(), expected);
+    }
+
     void suppressionCheckbox_data() {
         QTest::addColumn<bool>("shows");
         QTest::addColumn<int>("initialState");
