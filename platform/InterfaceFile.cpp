@@ -245,19 +245,19 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
                 continue;
             }
             const QByteArray bound = dynamic.mid(int(sizeof(bindingPrefix)) - 1);
-            const QStringList spec =
+            const QStringList parts =
                 widget->property(dynamic).toString().split(u' ', Qt::SkipEmptyParts);
-            if (spec.size() != 2) {
+            if (parts.size() != 2) {
                 return fail(QStringLiteral("bad binding %1 on %2")
                                 .arg(QString::fromLatin1(dynamic), widget->objectName()));
             }
             Binding::Source source = Binding::Source::Defaults;
             QObject* model = nullptr;
-            if (spec.at(0) != QStringLiteral("defaults")) {
+            if (parts.at(0) != QStringLiteral("defaults")) {
                 source = Binding::Source::Object;
-                model = m_objects.value(spec.at(0));
+                model = m_objects.value(parts.at(0));
                 if (!model) {
-                    return fail(QStringLiteral("unknown binding source %1").arg(spec.at(0)));
+                    return fail(QStringLiteral("unknown binding source %1").arg(parts.at(0)));
                 }
             }
             std::shared_ptr<ValueTransformer> transformer;
@@ -270,7 +270,7 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
                         QStringLiteral("unknown value transformer %1").arg(transformerName));
                 }
             }
-            auto* binding = new Binding(widget, bound, source, spec.at(1), model, transformer);
+            auto* binding = new Binding(widget, bound, source, parts.at(1), model, transformer);
             if (const QString problem = binding->problem(); !problem.isEmpty()) {
                 return fail(problem);
             }

@@ -3,6 +3,9 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -40,24 +43,34 @@ bool openWebAddress(const QString& text) {
     return openURL(url);
 }
 
+// Asks the file manager to show the file, without waiting for it; when there is no file
+// manager on the bus, or it refuses, the containing folder opens instead.
 bool selectFile(const QString& path) {
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.exists()) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !(info.exists() || info.isSymLink())) {
         return false;
     }
+    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(absolute).absolutePath());
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.FileManager1"),
-            QStringLiteral("/org/freedesktop/FileManager1"),
-            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-        call << QStringList{QUrl::fromLocalFile(file.absoluteFilePath()).toString()} << QString();
-        const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
-        if (reply.type() == QDBusMessage::ReplyMessage) {
-            return true;
-        }
+    if (!bus.isConnected()) {
+        openURL(folder);
+        return true;
     }
-    return openURL(QUrl::fromLocalFile(file.absolutePath()));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded)} << QString();
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
+                     [folder](QDBusPendingCallWatcher* finished) {
+                         if (QDBusPendingReply<>(*finished).isError()) {
+                             openURL(folder);
+                         }
+                         finished->deleteLater();
+                     });
+    return true;
 }
 
 }  // namespace Workspace

@@ -9,12 +9,7 @@ void MVAppDelegateBase::openPreferencesAtTab(int tab) {
     if (!window) {
         return;
     }
-    if (!window->isVisible()) {
-        centerWindow(window);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    presentPreferencesWindow();
     const SelectableToolbar* toolbar = SelectableToolbar::windowToolbar(window);
     if (auto* delegate =
             toolbar ? qobject_cast<MVPrefToolbarDelegate*>(toolbar->delegate()) : nullptr) {

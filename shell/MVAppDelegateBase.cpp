@@ -56,6 +56,11 @@ void MVAppDelegateBase::centerWindow(QWidget* window) {
 }
 
 void MVAppDelegateBase::openPreferences(QObject*) {
+    presentPreferencesWindow();
+}
+
+// Linux desktops have no Windows menu to leave the window out of.
+void MVAppDelegateBase::presentPreferencesWindow() {
     QWidget* window = m_prefWindow;
     if (!window) {
         return;
@@ -63,7 +68,6 @@ void MVAppDelegateBase::openPreferences(QObject*) {
     if (!window->isVisible()) {
         centerWindow(window);
     }
-    // Linux desktops have no Windows menu to leave the window out of.
     window->show();
     window->raise();
     window->activateWindow();

@@ -121,6 +121,9 @@ Q_SIGNALS:
 protected:
     // Centres a window on the screen it is on (or the primary screen).
     static void centerWindow(QWidget* window);
+    // The preferences window centred when it was hidden, then key and in front; the
+    // application is not activated.
+    void presentPreferencesWindow();
 
 private:
     QPointer<QMenu> m_myHelpMenu;

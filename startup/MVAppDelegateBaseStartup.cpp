@@ -5,7 +5,7 @@
 #include "app/DefaultsKeys.h"
 #include "platform/Alert.h"
 #include "platform/DocumentController.h"
-#include "platform/FileReveal.h"
+#include "platform/Workspace.h"
 #include "platform/OpenPanel.h"
 #include "platform/OperationQueue.h"
 #include "platform/SecurityScope.h"
@@ -203,7 +203,7 @@ void MVAppDelegateBase::showInFinderStartupDoc(QObject*) {
     }
     const QString path = url.toLocalFile();
     if (!path.isEmpty() && QFileInfo::exists(path)) {
-        FileReveal::selectFile(path);
+        Workspace::selectFile(path);
     }
 }
 

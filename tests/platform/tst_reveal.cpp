@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "platform/FileReveal.h"
+#include "platform/Workspace.h"
 #include "support/TestEnvironment.h"
 
 #include <QDBusConnection>
@@ -35,7 +35,7 @@ public Q_SLOTS:
 
 // Revealing through the file manager on a real (private) session bus, and the fallback
 // when no file manager answers there.
-class TestFileReveal : public QObject {
+class TestReveal : public QObject {
     Q_OBJECT
     QProcess m_bus;
     FileManager m_manager;
@@ -65,7 +65,7 @@ private Q_SLOTS:
     }
 
     void fallsBackWithoutAFileManager() {
-        QVERIFY(FileReveal::selectFile(m_file));
+        QVERIFY(Workspace::selectFile(m_file));
         QTRY_COMPARE(m_catcher.urls,
                      QList<QUrl>{QUrl::fromLocalFile(QFileInfo(m_file).absolutePath())});
         QVERIFY(m_manager.shown.isEmpty());
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &m_manager,
                                    QDBusConnection::ExportAllSlots));
         QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
-        QVERIFY(FileReveal::selectFile(m_file));
+        QVERIFY(Workspace::selectFile(m_file));
         QTRY_COMPARE(m_manager.shown.size(), 1);
         QCOMPARE(m_manager.shown.first(),
                  QStringList{QUrl::fromLocalFile(m_file).toString(QUrl::FullyEncoded)});
@@ -87,10 +87,10 @@ private Q_SLOTS:
     }
 
     void nothingToReveal() {
-        QVERIFY(!FileReveal::selectFile(QDir::homePath() + QStringLiteral("/missing.txt")));
-        QVERIFY(!FileReveal::selectFile(QString()));
+        QVERIFY(!Workspace::selectFile(QDir::homePath() + QStringLiteral("/missing.txt")));
+        QVERIFY(!Workspace::selectFile(QString()));
     }
 };
 
-LUMENSWAP_TEST_MAIN(TestFileReveal)
-#include "tst_filereveal.moc"
+LUMENSWAP_TEST_MAIN(TestReveal)
+#include "tst_reveal.moc"
