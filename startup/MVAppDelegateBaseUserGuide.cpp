@@ -3,8 +3,8 @@
 #include "shell/MVAppDelegateBase.h"
 
 #include "platform/Bundle.h"
+#include "platform/Workspace.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,6 +74,6 @@ void MVAppDelegateBase::openUserGuide(QObject*) {
         }
     }
     if (QFileInfo::exists(installed)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(installed));
+        Workspace::openURL(QUrl::fromLocalFile(installed));
     }
 }

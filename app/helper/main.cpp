@@ -33,6 +33,8 @@ bool hasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Nothing to say to anyone: Qt's own messages (no display, …) are dropped too.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // lumenswap gets the environment the desktop gave us.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // A display lets Qt look for an X11 tray as well; without one only the session bus

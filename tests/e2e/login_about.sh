@@ -83,7 +83,22 @@ choose "$pid" "$item_dont_launch_at_login"
 wait_for 20 "the autostart entry to go" eval "[ ! -e '$entry' ]"
 [ "$(check_mark_y "$pid")" -eq "$mark_off" ] || fail "the check mark did not move back"
 
-step "'About Lumenswap' shows the About box in front"
+step "another application's window is in front"
+command -v xmessage >/dev/null || fail "xmessage is missing; run scripts/bootstrap.sh"
+(exec_in_session xmessage -geometry 600x400+300+150 "another application") >"$work/xmessage.log" 2>&1 &
+other_pid=$!
+app_pids+=("$other_pid")
+other=
+find_other() {
+    process_running "$other_pid" || fail "xmessage exited: $(cat "$work/xmessage.log")"
+    other=$(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null | head -n 1)
+    [ -n "$other" ]
+}
+wait_for 20 "the other application's window" find_other
+xdotool windowraise "$other" windowfocus --sync "$other"
+wait_for 20 "the other window in front" in_front "$other"
+
+step "'About Lumenswap' shows the About box in front of it"
 choose "$pid" "$item_about"
 wait_for 20 "the About window" window_named "$pid" "About Lumenswap"
 about=$found
