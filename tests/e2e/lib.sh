@@ -310,6 +310,17 @@ start_app() {
     app_pids+=("$started")
 }
 
+# launch_past_alert: starts lumenswap in a fresh session, presses OK on its first-run
+# alert, and leaves its pid in $pid.
+launch_past_alert() {
+    start_app
+    pid=$started
+    wait_for 20 "the first-run alert" find_alert "$pid"
+    xdotool windowfocus --sync "$alert"
+    xdotool key Return
+    wait_for 20 "the first-run alert to close" no_alert "$pid"
+}
+
 # wait_exit <pid> <seconds> <what>: waits for the process to end and checks it ended with 0.
 wait_exit() {
     local status=0

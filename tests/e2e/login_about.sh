@@ -53,12 +53,7 @@ entry="$work/config/autostart/$(basename "$(dirname "$app")/../share/lumenswap/L
 helper="$(cd "$(dirname "$app")" && pwd)/lumenswaphelper"
 
 step "first launch; the alert is answered"
-start_app
-pid=$started
-wait_for 20 "the first-run alert" find_alert "$pid"
-xdotool windowfocus --sync "$alert"
-xdotool key Return
-wait_for 20 "the alert to close" no_alert "$pid"
+launch_past_alert
 
 step "one of the launch-at-login items carries the check mark at first"
 mark_off=$(check_mark_y "$pid")

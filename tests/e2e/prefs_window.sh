@@ -28,12 +28,7 @@ share_of() {
 }
 
 step "launching and answering the first-run alert"
-start_app
-pid=$started
-wait_for 20 "the first-run alert" find_alert "$pid"
-xdotool windowfocus --sync "$alert"
-xdotool key Return
-wait_for 20 "the alert to close" no_alert "$pid"
+launch_past_alert
 
 step "Preferences… from the status menu shows the window"
 open_menu "$pid" 1 low

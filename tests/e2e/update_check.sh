@@ -57,12 +57,7 @@ wait_for 20 "the release server" server_up
 requests() { grep -c '^requests' "$work/server.log" || true; }
 
 step "launching; the first-run alert is answered"
-start_app
-pid=$started
-wait_for 20 "the first-run alert" find_alert "$pid"
-xdotool windowfocus --sync "$alert"
-xdotool key Return
-wait_for 20 "the first-run alert to close" no_alert "$pid"
+launch_past_alert
 [ "$(requests)" -eq 0 ] || fail "a check ran at launch"
 
 step "'Check for Updates…' from the status menu"

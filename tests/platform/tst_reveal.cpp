@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "platform/Workspace.h"
+#include "support/OpenedUrls.h"
 #include "support/TestEnvironment.h"
 
 #include <QDBusConnection>
@@ -24,13 +25,6 @@ public Q_SLOTS:
     }
 };
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void openUrl(const QUrl& url) { urls.append(url); }
-};
 }  // namespace
 
 // Revealing through the file manager on a real (private) session bus, and the fallback
@@ -39,7 +33,7 @@ class TestReveal : public QObject {
     Q_OBJECT
     QProcess m_bus;
     FileManager m_manager;
-    UrlCatcher m_catcher;
+    OpenedUrls m_catcher;
     QString m_file;
 
 private Q_SLOTS:
@@ -52,14 +46,12 @@ private Q_SLOTS:
         const QByteArray address = m_bus.readLine().trimmed();
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);  // the session bus is made on first use
         QVERIFY(QDBusConnection::sessionBus().isConnected());
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "openUrl");
         m_file = QDir::homePath() + QStringLiteral("/Reports/q1 #2.txt");
         QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
         QFile file(m_file);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     void cleanupTestCase() {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         m_bus.kill();
         m_bus.waitForFinished();
     }

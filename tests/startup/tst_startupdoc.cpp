@@ -10,6 +10,7 @@
 #include "platform/UserDefaults.h"
 #include "shell/MVAppDelegateBase.h"
 #include "startup/MVBookmark.h"
+#include "support/OpenedUrls.h"
 #include "support/TestEnvironment.h"
 
 #include <QDesktopServices>
@@ -71,15 +72,6 @@ public:
     }
 };
 
-// Catches what the desktop is asked to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void openUrl(const QUrl& url) { urls.append(url); }
-};
-
 const QString notSpecifiedMessage =
     QStringLiteral("Preference was set to open at startup a document without specifying it");
 const QString notSpecifiedInformation =
@@ -94,7 +86,7 @@ const QString selectStatus = QStringLiteral("Please select a file or change star
 class TestStartupDoc : public QObject {
     Q_OBJECT
     RecordingController m_controller;  // the first controller: the shared one
-    UrlCatcher m_catcher;
+    OpenedUrls m_catcher;
     std::unique_ptr<MVAppDelegateBase> m_delegate;
     std::unique_ptr<QWidget> m_prefWindow;
     QList<ShownAlert> m_alerts;
@@ -138,7 +130,6 @@ class TestStartupDoc : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QCOMPARE(&DocumentController::sharedDocumentController(), &m_controller);
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "openUrl");
         Alert::setTestResponder([this](Alert& alert) {
             m_alerts.append({alert.messageText(), alert.informativeText(), alert.buttonTitles(),
                              alert.alertStyle(), m_delegate->StartupDocPathMessageString(),
@@ -146,7 +137,6 @@ private Q_SLOTS:
             return m_alertAnswer;
         });
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
     void init() {
         static int n = 0;

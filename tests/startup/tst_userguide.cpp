@@ -3,6 +3,7 @@
 
 #include "platform/Bundle.h"
 #include "shell/MVAppDelegateBase.h"
+#include "support/OpenedUrls.h"
 #include "support/TestEnvironment.h"
 
 #include <QDesktopServices>
@@ -19,14 +20,6 @@ public:
 private:
     QString m_name;
     QString m_releaseName;
-};
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void openUrl(const QUrl& url) { urls.append(url); }
 };
 
 QByteArray contents(const QString& path) {
@@ -64,20 +57,18 @@ QMap<QString, QByteArray> snapshot(const QString& folder) {
 
 class TestUserGuide : public QObject {
     Q_OBJECT
-    UrlCatcher m_catcher;
+    OpenedUrls m_catcher;
     QString m_data;
     QByteArray m_guide;
 
 private Q_SLOTS:
     void initTestCase() {
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "openUrl");
         m_data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         QVERIFY(m_data.startsWith(QDir::homePath()));
         m_guide = contents(
             Bundle::main().pathForResource(QStringLiteral("Guide"), QStringLiteral("pdf")));
         QVERIFY(m_guide.startsWith("%PDF"));
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     void init() {
         m_catcher.urls.clear();
         QDir(m_data).removeRecursively();
