@@ -78,3 +78,4 @@ private:
     int m_total = 0;
     int m_open = 0;
 };
+Q_DECLARE_METATYPE(LoopbackServer::Reply)

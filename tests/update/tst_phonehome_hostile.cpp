@@ -167,6 +167,5 @@ private Q_SLOTS:
     }
 };
 
-Q_DECLARE_METATYPE(LoopbackServer::Reply)
 LUMENSWAP_TEST_MAIN(TestPhoneHomeHostile)
 #include "tst_phonehome_hostile.moc"
