@@ -1,22 +1,12 @@
 #include "bindings/MVNameFromBookmark.h"
 
-#include "startup/MVBookmark.h"
+#include "bindings/BookmarkLocation.h"
 
 LUMENSWAP_VALUE_TRANSFORMER_CLASS(MVNameFromBookmark)
 
 QVariant MVNameFromBookmark::transformedValue(const QVariant& value) const {
-    if (!value.isValid()) {
-        return QStringLiteral("");
-    }
-    if (value.typeId() != QMetaType::QByteArray) {
-        return {};
-    }
-    bool isStale = false;
-    const QUrl url = MVBookmark::urlForBookmark(value.toByteArray(), &isStale);
-    if (url.isEmpty()) {
-        return {};
-    }
-    return url.fileName();
+    return BookmarkLocation::describe(value,
+                                      [](const QUrl& location) { return location.fileName(); });
 }
 
 int MVNameFromBookmark::transformedValueClass() const {

@@ -1,22 +1,12 @@
 #include "bindings/MVPathFromBookmark.h"
 
-#include "startup/MVBookmark.h"
+#include "bindings/BookmarkLocation.h"
 
 LUMENSWAP_VALUE_TRANSFORMER_CLASS(MVPathFromBookmark)
 
 QVariant MVPathFromBookmark::transformedValue(const QVariant& value) const {
-    if (!value.isValid()) {
-        return QStringLiteral("");
-    }
-    if (value.typeId() != QMetaType::QByteArray) {
-        return {};
-    }
-    bool isStale = false;
-    const QUrl url = MVBookmark::urlForBookmark(value.toByteArray(), &isStale);
-    if (url.isEmpty()) {
-        return {};
-    }
-    return url.toLocalFile();
+    return BookmarkLocation::describe(value,
+                                      [](const QUrl& location) { return location.toLocalFile(); });
 }
 
 int MVPathFromBookmark::transformedValueClass() const {
