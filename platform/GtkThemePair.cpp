@@ -28,7 +28,7 @@ bool isSuffixLightMember(const QString& theme) {
 }
 
 // Mint-Y[-Accent] / Mint-Y-Dark[-Accent], Cinnamon's own themes. The accent is the part after
-// "Mint-Y-" or "Mint-Y-Dark-"; an empty one is the default green. Mint-Y-Darker (dark header
+// "Mint-Y-" or "Mint-Y-Dark-"; without one it is the default green. Mint-Y-Darker (dark header
 // bars on light windows) is neither member.
 std::optional<Pair> mintYPair(const QString& theme) {
     static const QStringList mintAccents = {QStringLiteral("Aqua"),   QStringLiteral("Blue"),
@@ -36,18 +36,14 @@ std::optional<Pair> mintYPair(const QString& theme) {
                                             QStringLiteral("Orange"), QStringLiteral("Pink"),
                                             QStringLiteral("Purple"), QStringLiteral("Red"),
                                             QStringLiteral("Sand"),   QStringLiteral("Teal")};
-    QString accent;
     if (theme == kMintY || theme == kMintYDark) {
-        accent.clear();
-    } else if (theme.startsWith(kMintYDark + QLatin1Char('-'))) {
+        return Pair{kMintY, kMintYDark};
+    }
+    QString accent;
+    if (theme.startsWith(kMintYDark + QLatin1Char('-'))) {
         accent = theme.mid(kMintYDark.size() + 1);
     } else if (theme.startsWith(kMintY + QLatin1Char('-'))) {
         accent = theme.mid(kMintY.size() + 1);
-    } else {
-        return std::nullopt;
-    }
-    if (accent.isEmpty()) {
-        return Pair{kMintY, kMintYDark};
     }
     if (!mintAccents.contains(accent)) {
         return std::nullopt;
