@@ -4,8 +4,9 @@
 
 #include <optional>
 
-// The legacy GTK themes that come as a light/dark pair (Adwaita / Adwaita-dark,
-// Yaru[-accent] / Yaru[-accent]-dark). Any other theme is left alone by the backends.
+// The GTK themes that come as a light/dark pair (Adwaita / Adwaita-dark,
+// Yaru[-accent] / Yaru[-accent]-dark, Mint-Y[-Accent] / Mint-Y-Dark[-Accent]). Any other theme
+// is left alone by the backends.
 namespace GtkThemePair {
 
 // Whether a paired theme is the dark one; nullopt for a theme outside the known pairs.

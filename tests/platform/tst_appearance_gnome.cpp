@@ -51,6 +51,13 @@ private Q_SLOTS:
             << QStringLiteral("Pantheon:GNOME") << gnome;
         QTest::newRow("empty entries skipped") << QStringLiteral("::GNOME:") << gnome;
         QTest::newRow("other case") << QStringLiteral("gnome") << gnome;
+        const QString cinnamon = QStringLiteral("Cinnamon");
+        QTest::newRow("Cinnamon") << QStringLiteral("X-Cinnamon") << cinnamon;
+        QTest::newRow("Cinnamon without prefix") << QStringLiteral("Cinnamon") << cinnamon;
+        QTest::newRow("Cinnamon before GNOME") << QStringLiteral("X-Cinnamon:GNOME") << cinnamon;
+        QTest::newRow("MATE") << QStringLiteral("MATE") << QStringLiteral("MATE");
+        QTest::newRow("MATE other case") << QStringLiteral("mate") << QStringLiteral("MATE");
+        QTest::newRow("GNOME before MATE") << QStringLiteral("GNOME:MATE") << gnome;
         QTest::newRow("Pantheon alone") << QStringLiteral("Pantheon") << QString();
         QTest::newRow("unknown") << QStringLiteral("Unknown") << QString();
         QTest::newRow("empty") << QString() << QString();
@@ -84,6 +91,20 @@ private Q_SLOTS:
                                      << "Yaru-prussiangreen-dark";
         QTest::newRow("Yaru accent dark") << "Yaru-blue-dark" << dark << "Yaru-blue"
                                           << "Yaru-blue-dark";
+        QTest::newRow("Mint-Y") << "Mint-Y" << light << "Mint-Y"
+                                << "Mint-Y-Dark";
+        QTest::newRow("Mint-Y-Dark") << "Mint-Y-Dark" << dark << "Mint-Y"
+                                     << "Mint-Y-Dark";
+        QTest::newRow("Mint-Y accent") << "Mint-Y-Teal" << light << "Mint-Y-Teal"
+                                       << "Mint-Y-Dark-Teal";
+        QTest::newRow("Mint-Y accent dark") << "Mint-Y-Dark-Sand" << dark << "Mint-Y-Sand"
+                                            << "Mint-Y-Dark-Sand";
+        QTest::newRow("Mint-Y darker") << "Mint-Y-Darker" << none << QString() << QString();
+        QTest::newRow("Mint-Y darker accent")
+            << "Mint-Y-Darker-Red" << none << QString() << QString();
+        QTest::newRow("Mint-Y unknown accent") << "Mint-Y-Lime" << none << QString() << QString();
+        QTest::newRow("Mint-Y lower-case dark") << "Mint-Y-dark" << none << QString() << QString();
+        QTest::newRow("Mint-Y empty accent") << "Mint-Y-Dark-" << none << QString() << QString();
         QTest::newRow("unknown theme") << "Arc" << none << QString() << QString();
         QTest::newRow("unknown dark theme") << "Arc-dark" << none << QString() << QString();
         QTest::newRow("unknown Yaru variant") << "Yaru-light" << none << QString() << QString();

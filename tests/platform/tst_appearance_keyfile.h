@@ -7,14 +7,15 @@
 #include <QString>
 #include <QStringList>
 
-// The [org/gnome/desktop/interface] group of the keyfile that the GSettings keyfile backend
-// keeps. Values are in GVariant text form, as the backend writes them: 'prefer-dark'.
+// The keyfile that the GSettings keyfile backend keeps; its group is the schema's path, by
+// default [org/gnome/desktop/interface]. Values are in GVariant text form, as the backend writes
+// them: 'prefer-dark'.
 namespace InterfaceKeyfile {
 
 inline const QString kGroup = QStringLiteral("[org/gnome/desktop/interface]");
 
 // Null when the file or the key is absent.
-inline QString value(const QString& path, const QString& key) {
+inline QString value(const QString& path, const QString& key, const QString& group = kGroup) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return {};
@@ -24,7 +25,7 @@ inline QString value(const QString& path, const QString& key) {
     for (const QString& rawLine : lines) {
         const QString line = rawLine.trimmed();
         if (line.startsWith(QLatin1Char('['))) {
-            inGroup = line == kGroup;
+            inGroup = line == group;
         } else if (inGroup && line.startsWith(key + QLatin1Char('='))) {
             return line.mid(key.size() + 1).trimmed();
         }
@@ -37,9 +38,10 @@ inline QString quoted(const QString& text) {
 }
 
 // Replaces the file with one holding the given keys (a null value leaves its key out).
-inline bool write(const QString& path, const QString& colorScheme, const QString& gtkTheme) {
+inline bool write(const QString& path, const QString& colorScheme, const QString& gtkTheme,
+                  const QString& group = kGroup) {
     QDir().mkpath(QFileInfo(path).path());
-    QString text = kGroup + QLatin1Char('\n');
+    QString text = group + QLatin1Char('\n');
     if (!colorScheme.isNull()) {
         text += QStringLiteral("color-scheme=%1\n").arg(quoted(colorScheme));
     }

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QtTest>
 
-// A GNOME session whose interface schema is not installed: the schema folders point at an
+// A session whose desktop's interface schema is not installed: the schema folders point at an
 // empty one (set before the process starts, since GLib caches its schema sources).
 class TestAppearanceNoSchema : public QObject {
     Q_OBJECT

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// GIO's own declaration; its headers stay out of here because GDBus's "signals" member clashes
+// with Qt's keyword.
+typedef struct _GSettings GSettings;
+
+// One string key of an installed GSettings schema, opened safely: a missing schema or key is
+// nullopt rather than the abort that g_settings_new gives.
+class GSettingsKey {
+public:
+    static std::optional<GSettingsKey> open(const char* schemaId, const char* key);
+
+    QString value() const;
+    // Queues the write; sync() flushes it to the backend.
+    bool set(const QString& value);
+    static void sync();
+
+    // A fresh object on the same key, to read back what the backend really holds: dconf
+    // without a session bus accepts a write and loses it.
+    std::optional<GSettingsKey> reopened() const { return open(m_schemaId, m_key); }
+    // Writes, syncs and reads back through a fresh object; true only when the value stuck.
+    bool write(const QString& value);
+
+private:
+    struct Unref {
+        void operator()(GSettings* settings) const;
+    };
+
+    GSettingsKey(const char* schemaId, const char* key, GSettings* settings);
+
+    const char* m_schemaId;
+    const char* m_key;
+    std::unique_ptr<GSettings, Unref> m_settings;
+};
