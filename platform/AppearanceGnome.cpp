@@ -2,6 +2,7 @@
 #include <gio/gio.h>
 
 #include "platform/Appearance.h"
+#include "platform/AppearanceGnome.h"
 #include "platform/GtkThemePair.h"
 
 #include <memory>
@@ -131,6 +132,10 @@ public:
 const Appearance::Registrar registrar({QStringLiteral("GNOME"), QStringLiteral("GNOME-Classic"),
                                        QStringLiteral("GNOME-Flashback"), QStringLiteral("Unity"),
                                        QStringLiteral("Budgie")},
-                                      [] { return std::make_unique<GnomeAppearance>(); });
+                                      [] { return AppearanceGnome::create(); });
 
 }  // namespace
+
+std::unique_ptr<Appearance> AppearanceGnome::create() {
+    return std::make_unique<GnomeAppearance>();
+}
