@@ -12,10 +12,10 @@ const QString kTool = QStringLiteral("plasma-apply-colorscheme");
 // The tool exits 0 whatever happens; only its message tells success from failure.
 bool reportsApplied(const DesktopCommand::Output& output, const QString& scheme) {
     const QString text = output.standardOutput + QLatin1Char('\n') + output.standardError;
+    const QString applied = QStringLiteral("Successfully applied the color scheme ") + scheme;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString& rawLine : lines) {
         const QString line = rawLine.trimmed();
-        const QString applied = QStringLiteral("Successfully applied the color scheme ") + scheme;
         if (line == applied || line.startsWith(applied + QLatin1Char(' ')) ||
             line == applied + QLatin1Char('.')) {
             return true;
