@@ -1,4 +1,5 @@
 #include "platform/Appearance.h"
+#include "platform/AppearanceGnome.h"
 #include "platform/GSettingsKey.h"
 #include "platform/GtkThemePair.h"
 
@@ -90,6 +91,10 @@ public:
 const Appearance::Registrar registrar({QStringLiteral("GNOME"), QStringLiteral("GNOME-Classic"),
                                        QStringLiteral("GNOME-Flashback"), QStringLiteral("Unity"),
                                        QStringLiteral("Budgie")},
-                                      [] { return std::make_unique<GnomeAppearance>(); });
+                                      [] { return AppearanceGnome::create(); });
 
 }  // namespace
+
+std::unique_ptr<Appearance> AppearanceGnome::create() {
+    return std::make_unique<GnomeAppearance>();
+}
