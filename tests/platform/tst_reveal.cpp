@@ -3,12 +3,15 @@
 
 #include "platform/Workspace.h"
 #include "support/OpenedUrls.h"
+#include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDesktopServices>
 #include <QProcess>
+
+#include <memory>
 
 namespace {
 // Stands in for the desktop's file manager on a private session bus.
@@ -31,30 +34,22 @@ public Q_SLOTS:
 // when no file manager answers there.
 class TestReveal : public QObject {
     Q_OBJECT
-    QProcess m_bus;
+    std::unique_ptr<PrivateSessionBus> m_bus;
     FileManager m_manager;
     OpenedUrls m_catcher;
     QString m_file;
 
 private Q_SLOTS:
     void initTestCase() {
-        m_bus.start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                     QStringLiteral("--print-address")});
-        QVERIFY(m_bus.waitForStarted());
-        QTRY_VERIFY(m_bus.canReadLine());
-        const QByteArray address = m_bus.readLine().trimmed();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);  // the session bus is made on first use
+        m_bus = std::make_unique<PrivateSessionBus>();  // the session bus is made on first use
+        QVERIFY(!m_bus->address().isEmpty());
         QVERIFY(QDBusConnection::sessionBus().isConnected());
         m_file = QDir::homePath() + QStringLiteral("/Reports/q1 #2.txt");
         QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
         QFile file(m_file);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    void cleanupTestCase() {
-        m_bus.kill();
-        m_bus.waitForFinished();
-    }
+    void cleanupTestCase() { m_bus.reset(); }
 
     void fallsBackWithoutAFileManager() {
         QVERIFY(Workspace::selectFile(m_file));

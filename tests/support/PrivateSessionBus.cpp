@@ -1,10 +1,62 @@
 #include "support/PrivateSessionBus.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 
-PrivateSessionBus::PrivateSessionBus() {
+#include <csignal>
+
+namespace {
+
+// Only the folder the test fills is searched for services: no <standard_session_servicedirs/>,
+// no <includedir>, so the machine's session.d and the desktop's services play no part.
+QByteArray configuration(const QString& dir) {
+    const QByteArray path = dir.toHtmlEscaped().toLocal8Bit();
+    return "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+           " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+           "<busconfig>\n"
+           "  <type>session</type>\n"
+           "  <keep_umask/>\n"
+           "  <listen>unix:dir=" +
+           path +
+           "</listen>\n"
+           "  <auth>EXTERNAL</auth>\n"
+           "  <servicedir>" +
+           path +
+           "/services</servicedir>\n"
+           "  <policy context=\"default\">\n"
+           "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+           "    <allow eavesdrop=\"true\"/>\n"
+           "    <allow own=\"*\"/>\n"
+           "  </policy>\n"
+           "</busconfig>\n";
+}
+
+QString quoted(const QString& argument) {
+    QString out = argument;
+    out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    out.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+}  // namespace
+
+PrivateSessionBus::PrivateSessionBus(const QProcessEnvironment& environment) {
+    if (!m_dir.isValid() || !QDir().mkpath(m_dir.path() + QStringLiteral("/services"))) {
+        return;
+    }
+    const QString config = m_dir.path() + QStringLiteral("/session.conf");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) || file.write(configuration(m_dir.path())) < 0) {
+        return;
+    }
+    file.close();
+    m_daemon.setProcessEnvironment(environment);
     m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                   {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                     QStringLiteral("--print-address=1")});
     if (!m_daemon.waitForStarted()) {
         return;
@@ -20,6 +72,52 @@ PrivateSessionBus::PrivateSessionBus() {
 }
 
 PrivateSessionBus::~PrivateSessionBus() {
+    // Services the bus started outlive it unless ended here.
+    for (const qint64 pid : activatedPids()) {
+        ::kill(pid_t(pid), SIGTERM);
+    }
     m_daemon.terminate();
     m_daemon.waitForFinished();
+}
+
+bool PrivateSessionBus::addService(const QString& name, const QStringList& command) {
+    if (command.isEmpty() || !m_dir.isValid()) {
+        return false;
+    }
+    QStringList words;
+    for (const QString& argument : command) {
+        words << quoted(argument);
+    }
+    QFile file(m_dir.path() + QStringLiteral("/services/") + name + QStringLiteral(".service"));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QByteArray text = "[D-BUS Service]\nName=" + name.toUtf8() +
+                            "\nExec=" + words.join(QLatin1Char(' ')).toUtf8() + "\n";
+    if (file.write(text) != text.size()) {
+        return false;
+    }
+    m_services << name;
+    return true;
+}
+
+qint64 PrivateSessionBus::ownerPid(const QString& name) const {
+    if (m_address.isEmpty()) {
+        return 0;
+    }
+    QDBusConnection bus = QDBusConnection::connectToBus(
+        QString::fromUtf8(m_address),
+        QStringLiteral("bus-owner-") + QString::fromUtf8(m_address.toHex()));
+    const QDBusReply<uint> pid = bus.interface()->servicePid(name);
+    return pid.isValid() ? qint64(pid.value()) : 0;
+}
+
+QList<qint64> PrivateSessionBus::activatedPids() const {
+    QList<qint64> pids;
+    for (const QString& name : m_services) {
+        if (const qint64 pid = ownerPid(name)) {
+            pids << pid;
+        }
+    }
+    return pids;
 }
