@@ -4,12 +4,17 @@
 set -euo pipefail
 
 packages=(
+    # compilers and build tools
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
+    # Qt (UiTools' CMake package needs the OpenGL widgets module), SVG and image plugins
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev qt6-svg-dev libqt6svg6
     qt6-image-formats-plugins
     libgl-dev libglib2.0-dev libglib2.0-bin gsettings-desktop-schemas
     libcurl4-openssl-dev libplist-dev libplist-utils openssl fonts-dejavu-core
+    # end-to-end tests: a private X server, a tray, input and screenshots
     xvfb xauth trayer xdotool x11-utils imagemagick dbus dbus-x11 desktop-file-utils xdg-utils xclip
+    # systemd's autostart generator checks our login entry; tzdata for the local-time tests
+    systemd tzdata
 )
 
 missing=()
