@@ -7,6 +7,7 @@
 #include "platform/OperationQueue.h"
 #include "platform/ProcessType.h"
 #include "platform/AppleScript.h"
+#include "platform/Notices.h"
 #include "platform/Bundle.h"
 #include "platform/ClassRegistry.h"
 #include "platform/MenuItem.h"
@@ -112,7 +113,18 @@ void AppDelegate::showStartAlert() {
 void AppDelegate::switchMode(QObject*) {
     AppleScript script(appearanceToggleScript());
     QVariantMap errorInfo;
-    script.executeAndReturnError(&errorInfo);
+    if (script.executeAndReturnError(&errorInfo).isValid()) {
+        return;
+    }
+    // A switch that did nothing must not look like one that worked: say why, once per cause.
+    const QString number = errorInfo.value(QStringLiteral("errorNumber")).toString();
+    const QString reason = errorInfo.value(QStringLiteral("errorBriefMessage")).toString();
+    const QString message = errorInfo.value(QStringLiteral("errorMessage")).toString();
+    Notices::report(QStringLiteral("switch:%1:%2").arg(number, reason),
+                    QStringLiteral("The appearance was not switched"),
+                    (reason.isEmpty() ? message : reason) +
+                        QStringLiteral("\nRun \u201clumenswap --diagnose\u201d to see what each "
+                                       "part of the desktop reports."));
 }
 
 bool AppDelegate::validateMenuItem(QAction* item) {

@@ -19,6 +19,9 @@ public:
     virtual std::optional<bool> isDark() = 0;
     // True only when the new value was written and reads back as written.
     virtual bool setDark(bool dark) = 0;
+    // Why the last isDark() or setDark() failed, in words a person understands ("the
+    // desktop's tool is not installed"); empty when it gave no reason.
+    QString failureReason() const { return m_failureReason; }
 
     using Factory = std::function<std::unique_ptr<Appearance>()>;
     struct Registrar {
@@ -30,4 +33,14 @@ public:
     static std::unique_ptr<Appearance> backendForDesktop(const QString& xdgCurrentDesktop);
     // The backend for this session's XDG_CURRENT_DESKTOP, read at every call.
     static std::unique_ptr<Appearance> current();
+
+protected:
+    // Records why the operation failed; returns false so a backend can `return fail(...)`.
+    bool fail(const QString& reason) {
+        m_failureReason = reason;
+        return false;
+    }
+
+private:
+    QString m_failureReason;
 };

@@ -43,12 +43,18 @@ class GnomeAppearance final : public Appearance {
 public:
     QString name() const override { return QStringLiteral("GNOME"); }
 
-    std::optional<bool> isDark() override { return InterfaceSettings::open().isDark(); }
+    std::optional<bool> isDark() override {
+        const std::optional<bool> dark = InterfaceSettings::open().isDark();
+        if (!dark) {
+            fail(notInstalled());
+        }
+        return dark;
+    }
 
     bool setDark(bool dark) override {
         InterfaceSettings settings = InterfaceSettings::open();
         if (!settings.colorScheme && !settings.gtkTheme) {
-            return false;
+            return fail(notInstalled());
         }
         std::vector<std::pair<GSettingsKey*, QString>> writes;
         if (settings.colorScheme && (settings.colorScheme->value() == kPreferDark) != dark) {
@@ -66,23 +72,33 @@ public:
         for (const auto& [key, value] : writes) {
             if (!key->set(value)) {
                 GSettingsKey::sync();
-                return false;
+                return fail(
+                    QStringLiteral("The desktop refused the new %1 setting.").arg(key->name()));
             }
         }
         GSettingsKey::sync();
 
         // Read back through fresh objects: dconf without a session bus accepts a write and
         // loses it.
+        const QString lost = QStringLiteral(
+            "The GNOME settings did not keep the change (is the session's settings service, "
+            "dconf, running?).");
         if (InterfaceSettings::open().isDark() != dark) {
-            return false;
+            return fail(lost);
         }
         for (const auto& [key, value] : writes) {
             const std::optional<GSettingsKey> check = key->reopened();
             if (!check || check->value() != value) {
-                return false;
+                return fail(lost);
             }
         }
         return true;
+    }
+
+private:
+    static QString notInstalled() {
+        return QStringLiteral("The GNOME interface settings (%1) are not installed.")
+            .arg(QLatin1String(kSchemaId));
     }
 };
 

@@ -21,6 +21,7 @@ namespace {
 struct RunError {
     int number;
     QString message;
+    QString reason = {};  // what the scripted object said about it, if anything
 };
 
 QString describe(const QVariant& value) {
@@ -60,7 +61,8 @@ private:
                 if (!object) {
                     throw RunError{
                         AppleScript::NoSuchObject,
-                        QStringLiteral("Can't get %1.").arg(inTarget(statement.writtenName))};
+                        QStringLiteral("Can't get %1.").arg(inTarget(statement.writtenName)),
+                        m_targets.empty() ? QString() : m_targets.back()->failureReason()};
                 }
                 return within(std::move(object), statement.body);
             }
@@ -69,9 +71,11 @@ private:
             case Statement::Kind::Set: {
                 const QVariant value = evaluate(statement.value);
                 if (m_targets.empty() || !m_targets.back()->setProperty(statement.name, value)) {
-                    throw RunError{AppleScript::CannotSet,
-                                   QStringLiteral("Can't set %1 to %2.")
-                                       .arg(inTarget(statement.writtenName), describe(value))};
+                    throw RunError{
+                        AppleScript::CannotSet,
+                        QStringLiteral("Can't set %1 to %2.")
+                            .arg(inTarget(statement.writtenName), describe(value)),
+                        m_targets.empty() ? QString() : m_targets.back()->failureReason()};
                 }
                 return value;
             }
@@ -93,7 +97,8 @@ private:
             if (!value.isValid()) {
                 throw RunError{
                     AppleScript::NoSuchObject,
-                    QStringLiteral("Can't get %1.").arg(inTarget(expression.writtenName))};
+                    QStringLiteral("Can't get %1.").arg(inTarget(expression.writtenName)),
+                    m_targets.empty() ? QString() : m_targets.back()->failureReason()};
             }
         }
         if (expression.negations > 0) {
@@ -119,11 +124,15 @@ private:
     std::vector<std::unique_ptr<ScriptableObject>> m_targets;
 };
 
-QVariant fail(QVariantMap* errorInfo, int number, const QString& message) {
+QVariant fail(QVariantMap* errorInfo, int number, const QString& message,
+              const QString& reason = {}) {
     if (errorInfo) {
         errorInfo->clear();
         errorInfo->insert(QStringLiteral("errorNumber"), number);
         errorInfo->insert(QStringLiteral("errorMessage"), message);
+        if (!reason.isEmpty()) {
+            errorInfo->insert(QStringLiteral("errorBriefMessage"), reason);
+        }
     }
     return {};
 }
@@ -146,7 +155,7 @@ QVariant AppleScript::executeAndReturnError(QVariantMap* errorInfo) {
         }
         return Runner().run(m_compiled->program.statements);
     } catch (const RunError& error) {
-        return fail(errorInfo, error.number, error.message);
+        return fail(errorInfo, error.number, error.message, error.reason);
     } catch (const std::exception& error) {
         return fail(
             errorInfo, GeneralError,

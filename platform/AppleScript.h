@@ -27,7 +27,8 @@ public:
 
     // The value of the last statement (a set gives the new value), or a null-pointer value
     // when the script has none. An invalid QVariant when the run failed; then errorInfo, when
-    // given, holds "errorNumber" (int) and "errorMessage" (QString).
+    // given, holds "errorNumber" (int) and "errorMessage" (QString), and "errorBriefMessage"
+    // (QString) when the scripted object said why, in words meant for a person.
     QVariant executeAndReturnError(QVariantMap* errorInfo);
 
 private:

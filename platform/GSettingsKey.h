@@ -23,6 +23,10 @@ public:
     // A fresh object on the same key, to read back what the backend really holds: dconf
     // without a session bus accepts a write and loses it.
     std::optional<GSettingsKey> reopened() const { return open(m_schemaId, m_key); }
+    // "org.gnome.desktop.interface color-scheme", for messages.
+    QString name() const {
+        return QLatin1String(m_schemaId) + QLatin1Char(' ') + QLatin1String(m_key);
+    }
     // Writes, syncs and reads back through a fresh object; true only when the value stuck.
     bool write(const QString& value);
 

@@ -21,6 +21,9 @@ public:
     // False when there is no such property, the value does not fit, or the write was refused
     // or did not stick.
     virtual bool setProperty(const QString&, const QVariant&) { return false; }
+    // Why the last element, property or setProperty call failed, in words a person
+    // understands; empty when there is nothing to add to the script's own message.
+    virtual QString failureReason() const { return {}; }
 };
 
 // Scriptable applications by name. Each registers itself from its own .cpp with a

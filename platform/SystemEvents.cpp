@@ -29,6 +29,8 @@ public:
                m_backend->setDark(value.toBool());
     }
 
+    QString failureReason() const override { return m_backend->failureReason(); }
+
 private:
     std::unique_ptr<Appearance> m_backend;
 };
@@ -44,6 +46,17 @@ public:
             }
         }
         return nullptr;
+    }
+
+    QString failureReason() const override {
+        const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+        return desktop.isEmpty() ? QStringLiteral(
+                                       "No desktop is named in XDG_CURRENT_DESKTOP, so there is "
+                                       "no appearance setting to switch.")
+                                 : QStringLiteral(
+                                       "Lumenswap cannot switch the appearance of this desktop "
+                                       "(%1).")
+                                       .arg(desktop);
     }
 };
 

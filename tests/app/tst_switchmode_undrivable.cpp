@@ -2,13 +2,17 @@
 #include <QtTest>
 
 #include "AppTestSupport.h"
+#include "platform/Notices.h"
 #include "support/TestEnvironment.h"
 
-// The toggle on a desktop it cannot drive: nothing changes and nothing is shown.
+// The toggle on a desktop it cannot drive: nothing changes, and the user is told why once,
+// not at every try.
 class TestSwitchModeUndrivable : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void toggleChangesNothingAndSaysNothing() {
+    void toggleChangesNothingAndSaysWhyOnce() {
+        QList<Notices::Notice> told;
+        Notices::setPresenter([&told](const Notices::Notice& notice) { told << notice; });
         Launch launch;
         QVERIFY2(launch.loaded, qPrintable(launch.file.errorString()));
         int alerts = 0;
@@ -29,6 +33,12 @@ private Q_SLOTS:
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
         }
         QCOMPARE(keyfileContent(), QByteArray());
+        Notices::setPresenter({});
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().title, QStringLiteral("The appearance was not switched"));
+        QVERIFY2(told.first().text.contains(qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
+                 qPrintable(told.first().text));
+        QVERIFY(told.first().text.contains(QStringLiteral("lumenswap --diagnose")));
     }
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Tells the user about something that failed or only partly worked: a switch the desktop
+// refused, a setting that could not be saved. Each cause is told once per run, so a user
+// who tries again is not shown the same message over and over. The application installs
+// the presenter (a desktop notification, else an alert); until it does, notices go to
+// standard error, which is what the command line wants.
+class Notices {
+public:
+    struct Notice {
+        QString cause;  // what makes two notices "the same", e.g. "switch:no-backend"
+        QString title;
+        QString text;
+    };
+    using Presenter = std::function<void(const Notice&)>;
+
+    // Safe from any thread; the presenter runs on the main thread. Returns false when this
+    // cause was told before in this run.
+    static bool report(const QString& cause, const QString& title, const QString& text);
+    static void setPresenter(Presenter presenter);
+    // Forgets what was told (tests).
+    static void reset();
+};
