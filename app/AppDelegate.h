@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StatusBar.h"
+#include "platform/ui/StatusBar.h"
 #include "shell/MVAppDelegateBase.h"
 
 #include <QIcon>

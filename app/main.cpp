@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "platform/launch/Application.h"
 
 int main(int argc, char** argv) {
     return applicationMain(argc, argv);

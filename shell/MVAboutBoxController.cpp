@@ -1,9 +1,9 @@
 #include "shell/MVAboutBoxController.h"
 
-#include "platform/ApplicationObject.h"
-#include "platform/Bundle.h"
-#include "platform/InterfaceFile.h"
-#include "platform/WindowPlacement.h"
+#include "platform/core/Bundle.h"
+#include "platform/launch/ApplicationObject.h"
+#include "platform/ui/InterfaceFile.h"
+#include "platform/ui/WindowPlacement.h"
 #include "shell/BuildConstants.h"
 #include "shell/MVAppDelegateBase.h"
 

@@ -1,7 +1,7 @@
 #include "shell/MVAppDelegateBase.h"
 
 #include "bindings/MVValueNotEqualToRef.h"
-#include "platform/WindowPlacement.h"
+#include "platform/ui/WindowPlacement.h"
 #include "shell/BuildConstants.h"
 #include "shell/MVAboutBoxController.h"
 #include "shell/MVAppSupportUtility.h"

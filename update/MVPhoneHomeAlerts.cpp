@@ -3,10 +3,10 @@
 #include "update/MVPhoneHome.h"
 
 #include "app/DefaultsKeys.h"
-#include "platform/Alert.h"
-#include "platform/Clock.h"
-#include "platform/UserDefaults.h"
-#include "platform/Workspace.h"
+#include "platform/core/Clock.h"
+#include "platform/desktop/Workspace.h"
+#include "platform/storage/UserDefaults.h"
+#include "platform/ui/Alert.h"
 #include "shell/MVAppSupportUtility.h"
 
 namespace {

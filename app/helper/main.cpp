@@ -2,8 +2,8 @@
 // the desktop's tray is there, starts lumenswap unless it already runs, and exits. It
 // shows nothing and says nothing.
 
-#include "platform/Bundle.h"
-#include "platform/SingleInstance.h"
+#include "platform/core/Bundle.h"
+#include "platform/launch/SingleInstance.h"
 
 #include <QApplication>
 #include <QDBusConnection>

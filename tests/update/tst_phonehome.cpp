@@ -7,9 +7,9 @@
 #include "UpdateTestSupport.h"
 #include "app/AppDelegate.h"
 #include "app/DefaultsKeys.h"
-#include "platform/Clock.h"
-#include "platform/PropertyList.h"
-#include "platform/UserDefaults.h"
+#include "platform/core/Clock.h"
+#include "platform/plist/PropertyList.h"
+#include "platform/storage/UserDefaults.h"
 #include "support/TestEnvironment.h"
 #include "update/MVPhoneHome.h"
 

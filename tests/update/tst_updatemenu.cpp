@@ -10,8 +10,8 @@
 #include "UpdateTestSupport.h"
 #include "app/AppTestSupport.h"
 #include "app/DefaultsKeys.h"
-#include "platform/MenuItem.h"
-#include "platform/PropertyList.h"
+#include "platform/plist/PropertyList.h"
+#include "platform/ui/MenuItem.h"
 #include "support/TestEnvironment.h"
 #include "update/MVPhoneHome.h"
 
