@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/MenuItemValidator.h"
 #include "platform/ui/StatusBar.h"
 #include "shell/MVAppDelegateBase.h"
 

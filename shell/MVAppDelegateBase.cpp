@@ -8,10 +8,6 @@
 
 #include <memory>
 
-namespace {
-const char16_t statement[] = u"Switch from the menu between Dark Mode and Light Mode";
-}
-
 MVAppDelegateBase::MVAppDelegateBase()
     : m_appName(QString::fromLatin1(BuildConstants::applicationName)),
       m_releaseString(MVAppSupportUtility::calcReleaseString(BuildConstants::applicationRelease)),
@@ -40,7 +36,7 @@ void MVAppDelegateBase::setStartupDocSpecified(bool specified) {
 }
 
 QString MVAppDelegateBase::applicationStatement() {
-    return QString::fromUtf16(statement);
+    return QString::fromUtf16(BuildConstants::applicationStatement);
 }
 
 QString MVAppDelegateBase::getAppStantment() const {

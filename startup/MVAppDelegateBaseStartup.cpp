@@ -2,7 +2,6 @@
 // preferences, and the preference actions that choose, clear, reveal and test the document.
 #include "shell/MVAppDelegateBase.h"
 
-#include "app/DefaultsKeys.h"
 #include "platform/core/OperationQueue.h"
 #include "platform/core/ValueReading.h"
 #include "platform/desktop/Workspace.h"
@@ -11,6 +10,7 @@
 #include "platform/storage/UserDefaults.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/OpenPanel.h"
+#include "shell/FrameworkDefaultsKeys.h"
 #include "startup/MVBookmark.h"
 
 #include <QFileInfo>

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include "BuildSettings.h"
+
 namespace {
 
 constexpr int kTrayWaitMs = 30000;
@@ -35,6 +37,7 @@ bool hasDisplay() {
 int main(int argc, char** argv) {
     // Nothing to say to anyone: Qt's own messages (no display, …) are dropped too.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    Bundle::setDefaultIdentifier(QString::fromUtf8(BuildSettings::bundleIdentifier));
     // lumenswap gets the environment the desktop gave us.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // A display lets Qt look for an X11 tray as well; without one only the session bus

@@ -8,11 +8,14 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include "BuildSettings.h"
-
 namespace {
 constexpr qint64 kMaxInfoPlistSize = 1 << 20;
+
+QString& defaultIdentifier() {
+    static QString identifier;
+    return identifier;
 }
+}  // namespace
 
 Bundle::Bundle(const QString& resourcePath) : m_resourcePath(QDir::cleanPath(resourcePath)) {}
 
@@ -56,7 +59,11 @@ QVariant Bundle::objectForInfoDictionaryKey(const QString& key) const {
 
 QString Bundle::bundleIdentifier() const {
     const QString id = objectForInfoDictionaryKey(QStringLiteral("CFBundleIdentifier")).toString();
-    return id.isEmpty() ? QString::fromUtf8(BuildSettings::bundleIdentifier) : id;
+    return id.isEmpty() ? defaultIdentifier() : id;
+}
+
+void Bundle::setDefaultIdentifier(const QString& identifier) {
+    defaultIdentifier() = identifier;
 }
 
 QIcon Bundle::imageNamed(const QString& name) {

@@ -21,7 +21,11 @@ public:
     // Info.plist, read once; empty when it is missing or damaged.
     const QVariantMap& infoDictionary() const;
     QVariant objectForInfoDictionaryKey(const QString& key) const;
+    // Info.plist's CFBundleIdentifier, or the default identifier when it names none.
     QString bundleIdentifier() const;
+    // The identifier the application was built with, for a bundle whose Info.plist names
+    // none. The application sets it before anything reads an identifier.
+    static void setDefaultIdentifier(const QString& identifier);
 
     // An image of the main bundle by name (name.svg, then name.png); a null icon when
     // there is none. Images are read once and kept.

@@ -1,6 +1,6 @@
 #include "platform/ui/MenuItem.h"
 
-#include "platform/launch/ApplicationDelegate.h"
+#include "platform/ui/MenuItemValidator.h"
 
 #include <QAction>
 #include <QMenu>

@@ -6,10 +6,10 @@
 #include "LoopbackServer.h"
 #include "UpdateTestSupport.h"
 #include "app/AppDelegate.h"
-#include "app/DefaultsKeys.h"
 #include "platform/core/Clock.h"
 #include "platform/plist/PropertyList.h"
 #include "platform/storage/UserDefaults.h"
+#include "shell/FrameworkDefaultsKeys.h"
 #include "support/TestEnvironment.h"
 #include "update/MVPhoneHome.h"
 

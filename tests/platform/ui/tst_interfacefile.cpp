@@ -9,11 +9,11 @@
 #include "bindings/MVValueNotEqualToRef.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/ClassRegistry.h"
-#include "platform/launch/ApplicationDelegate.h"
 #include "platform/storage/UserDefaults.h"
 #include "platform/storage/UserDefaultsController.h"
 #include "platform/ui/InterfaceFile.h"
 #include "platform/ui/MenuItem.h"
+#include "platform/ui/MenuItemValidator.h"
 #include "support/TestEnvironment.h"
 
 // A controller the fixture creates by class name.

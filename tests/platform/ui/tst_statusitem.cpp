@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "platform/launch/ApplicationDelegate.h"
 #include "platform/ui/MenuItem.h"
+#include "platform/ui/MenuItemValidator.h"
 #include "platform/ui/StatusBar.h"
 #include "support/TestEnvironment.h"
 
