@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QIcon>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
 
-class QMenu;
 class QSystemTrayIcon;
 
 // One item in the desktop's tray (StatusNotifierItem where the desktop has a watcher,
