@@ -104,7 +104,10 @@ lumenswap_layer(platform/ui USES platform/storage)
 lumenswap_layer(platform/documents USES platform/ui)
 lumenswap_layer(platform/launch USES platform/ui)
 
-# The framework: bindings at its foot, shell the base the three subsystems stand on.
+# The framework: bindings at its foot, shell the base the three subsystems stand on; update,
+# prefs and startup never use each other. MVAppDelegateBase's update, preferences and
+# startup members are defined in those folders (its header stays in shell/), so shell's
+# objects refer to them: programs take every layer whole and get the class complete.
 lumenswap_layer(bindings USES platform/storage)
 lumenswap_layer(shell USES bindings platform/launch platform/desktop PER_CORE)
 lumenswap_layer(update USES shell PER_CORE)
