@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/StatusBar.h"
+#include "platform/ui/MenuItemValidator.h"
+#include "platform/ui/StatusBar.h"
 #include "shell/MVAppDelegateBase.h"
 
 #include <QIcon>

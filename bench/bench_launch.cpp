@@ -4,10 +4,10 @@
 // operation and the process's peak memory.
 
 #include "app/AppDelegate.h"
-#include "platform/AppleScript.h"
-#include "platform/ApplicationObject.h"
-#include "platform/Bundle.h"
-#include "platform/InterfaceFile.h"
+#include "platform/core/Bundle.h"
+#include "platform/launch/ApplicationObject.h"
+#include "platform/script/AppleScript.h"
+#include "platform/ui/InterfaceFile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "bindings/BookmarkLocation.h"
 
-#include "startup/MVBookmark.h"
+#include "platform/storage/FileBookmark.h"
 
 namespace BookmarkLocation {
 
@@ -12,7 +12,9 @@ QVariant describe(const QVariant& bookmark, QString (*part)(const QUrl& location
         return {};
     }
     bool isStale = false;
-    const QUrl url = MVBookmark::urlForBookmark(bookmark.toByteArray(), &isStale);
+    // With the security-scope option, as every bookmark the framework keeps is resolved.
+    const QUrl url = FileBookmark::resolveData(
+        bookmark.toByteArray(), FileBookmark::ResolutionWithSecurityScope, QUrl(), &isStale);
     if (url.isEmpty()) {
         return {};
     }

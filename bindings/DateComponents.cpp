@@ -1,6 +1,6 @@
 #include "bindings/DateComponents.h"
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 DateComponents DateComponents::now() {
     const QDateTime local = Clock::now().toLocalTime();

@@ -1,6 +1,6 @@
 #include "bindings/MV1IfEqualToRef.h"
 
-#include "platform/ValueReading.h"
+#include "platform/core/ValueReading.h"
 
 LUMENSWAP_VALUE_TRANSFORMER_CLASS(MV1IfEqualToRef)
 

@@ -1,6 +1,6 @@
 #include "bindings/MV1IfNot0.h"
 
-#include "platform/ValueReading.h"
+#include "platform/core/ValueReading.h"
 
 LUMENSWAP_VALUE_TRANSFORMER_CLASS(MV1IfNot0)
 

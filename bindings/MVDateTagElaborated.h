@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ValueTransformer.h"
+#include "platform/core/ValueTransformer.h"
 
 // Replaces the date tags <yy> <YY> <mm> <dd> <hh> <ii> <ss> in a text with the parts of
 // the current local date and time, read once per call. Nil gives the empty string. Not

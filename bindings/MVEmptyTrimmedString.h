@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ValueTransformer.h"
+#include "platform/core/ValueTransformer.h"
 
 // Boolean: true when the string, with U+0020 trimmed from both ends, is empty (nil gives true).
 // Only the space character is trimmed. Not reversible.

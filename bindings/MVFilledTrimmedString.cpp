@@ -1,7 +1,7 @@
 #include "bindings/MVFilledTrimmedString.h"
 
 #include "bindings/MVStringUtils.h"
-#include "platform/ValueReading.h"
+#include "platform/core/ValueReading.h"
 
 LUMENSWAP_VALUE_TRANSFORMER_CLASS(MVFilledTrimmedString)
 

@@ -1,6 +1,6 @@
 #include "bindings/MVHeightForFontSize.h"
 
-#include "platform/ValueReading.h"
+#include "platform/core/ValueReading.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ValueTransformer.h"
+#include "platform/core/ValueTransformer.h"
 
 // Integer: a line height for a font size, size × 1.4 + 2 in single precision, truncated.
 // A nil input gives nil. Not reversible.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ValueTransformer.h"
+#include "platform/core/ValueTransformer.h"
 
 // Image data (any format Qt reads) to a QImage: nil when unreadable, an empty image for
 // nil. Reverse: the image (QImage or QPixmap) as TIFF data; nil for nil or an empty image.

@@ -1,6 +1,6 @@
 #include "bindings/MVIntToBool.h"
 
-#include "platform/ValueReading.h"
+#include "platform/core/ValueReading.h"
 
 LUMENSWAP_VALUE_TRANSFORMER_CLASS(MVIntToBool)
 

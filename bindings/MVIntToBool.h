@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ValueTransformer.h"
+#include "platform/core/ValueTransformer.h"
 
 // Boolean: the input's intValue is not 0 (nil gives false). Reverse: integer 1 when the
 // value reads true, else 0.

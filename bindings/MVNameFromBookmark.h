@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ValueTransformer.h"
+#include "platform/core/ValueTransformer.h"
 
 // Bookmark data to the file or folder name of the location it resolves to (neither renewed when
 // stale nor opened for access); nil when it does not resolve. A nil input gives the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ValueTransformer.h"
+#include "platform/core/ValueTransformer.h"
 
 // Boolean: the input's intValue is 0 (nil gives true). Reverse: integer 0 when the value
 // reads true, else 1.

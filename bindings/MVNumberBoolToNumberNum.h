@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ValueTransformer.h"
+#include "platform/core/ValueTransformer.h"
 
 // Integer 1 when the input reads true, else 0 (nil gives 0). Reverse: Boolean, the value's
 // 64-bit reading is not 0.

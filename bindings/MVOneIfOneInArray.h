@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ValueTransformer.h"
+#include "platform/core/ValueTransformer.h"
 
 // Integer 1 when the collection holds two elements or more, else 0 (nil gives 0). The
 // reverse is always the empty array.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ValueTransformer.h"
+#include "platform/core/ValueTransformer.h"
 
 // Ignores its input and gives the string it was made with (nil when made without one).
 class MVReturnInitStr : public ValueTransformer {

@@ -1,6 +1,6 @@
 #include "bindings/MVUnarchivieFromDataToText.h"
 
-#include "platform/TypedStreamReader.h"
+#include "platform/plist/TypedStreamReader.h"
 
 LUMENSWAP_VALUE_TRANSFORMER_CLASS(MVUnarchivieFromDataToText)
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ValueTransformer.h"
+#include "platform/core/ValueTransformer.h"
 
 // Archived rich text (a non-keyed archive of an attributed string) to its plain text. Nil
 // for nil and for data that is no such archive. Not reversible.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ValueTransformer.h"
+#include "platform/core/ValueTransformer.h"
 
 // Boolean: the input string equals the stored one unit by unit (false when none is
 // stored). A nil input gives nil. Not reversible.

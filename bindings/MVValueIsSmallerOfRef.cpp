@@ -1,6 +1,6 @@
 #include "bindings/MVValueIsSmallerOfRef.h"
 
-#include "platform/ValueReading.h"
+#include "platform/core/ValueReading.h"
 
 LUMENSWAP_VALUE_TRANSFORMER_CLASS(MVValueIsSmallerOfRef)
 

@@ -1,6 +1,6 @@
 #include "bindings/MVValueMultipliedBy.h"
 
-#include "platform/ValueReading.h"
+#include "platform/core/ValueReading.h"
 
 LUMENSWAP_VALUE_TRANSFORMER_CLASS(MVValueMultipliedBy)
 

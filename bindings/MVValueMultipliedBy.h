@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ValueTransformer.h"
+#include "platform/core/ValueTransformer.h"
 
 // Floating: the input times the reference number, in single precision. A nil input gives
 // nil; a nil reference reads as 0. Not reversible.

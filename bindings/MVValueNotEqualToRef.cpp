@@ -1,6 +1,6 @@
 #include "bindings/MVValueNotEqualToRef.h"
 
-#include "platform/ValueReading.h"
+#include "platform/core/ValueReading.h"
 
 LUMENSWAP_VALUE_TRANSFORMER_CLASS(MVValueNotEqualToRef)
 

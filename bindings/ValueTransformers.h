@@ -1,8 +1,6 @@
 #pragma once
 
 // Every member of the value-transformer family.
-#include "bindings/MVNameFromBookmark.h"
-#include "bindings/MVPathFromBookmark.h"
 #include "bindings/MV1IfEqualToRef.h"
 #include "bindings/MV1IfNot0.h"
 #include "bindings/MVDateTagElaborated.h"
@@ -11,9 +9,11 @@
 #include "bindings/MVHeightForFontSize.h"
 #include "bindings/MVImgData.h"
 #include "bindings/MVIntToBool.h"
+#include "bindings/MVNameFromBookmark.h"
 #include "bindings/MVNegateIntToBool.h"
 #include "bindings/MVNumberBoolToNumberNum.h"
 #include "bindings/MVOneIfOneInArray.h"
+#include "bindings/MVPathFromBookmark.h"
 #include "bindings/MVReturnInitStr.h"
 #include "bindings/MVUnarchivieFromDataToText.h"
 #include "bindings/MVValueIs1.h"

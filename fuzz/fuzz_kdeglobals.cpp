@@ -1,4 +1,4 @@
-#include "platform/KdeGlobals.h"
+#include "platform/appearance/KdeGlobals.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "platform/TypedStreamReader.h"
+#include "platform/plist/TypedStreamReader.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "shell/MVAppDelegateBase.h"
 
-#include "platform/MenuItem.h"
+#include "platform/ui/MenuItem.h"
 #include "prefs/MVPrefToolbarDelegate.h"
 #include "prefs/SelectableToolbar.h"
 

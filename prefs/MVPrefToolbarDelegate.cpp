@@ -1,7 +1,7 @@
 #include "prefs/MVPrefToolbarDelegate.h"
 
-#include "platform/MenuItem.h"
-#include "platform/ValueReading.h"
+#include "platform/core/ValueReading.h"
+#include "platform/ui/MenuItem.h"
 #include "prefs/WindowFrame.h"
 
 #include <QAction>

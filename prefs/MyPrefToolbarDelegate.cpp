@@ -1,8 +1,8 @@
 #include "prefs/MyPrefToolbarDelegate.h"
 
-#include "platform/Bundle.h"
-#include "platform/ClassRegistry.h"
-#include "platform/MenuItem.h"
+#include "platform/core/Bundle.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/ui/MenuItem.h"
 
 #include <QAction>
 

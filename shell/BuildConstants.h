@@ -6,4 +6,7 @@
 namespace BuildConstants {
 inline constexpr char applicationName[] = "Lumenswap";
 inline constexpr qint64 applicationRelease = 10201;
+// What the application does, in one line: the About box and the delegate both show it.
+inline constexpr char16_t applicationStatement[] =
+    u"Switch from the menu between Dark Mode and Light Mode";
 }  // namespace BuildConstants

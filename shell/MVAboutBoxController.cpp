@@ -1,17 +1,20 @@
 #include "shell/MVAboutBoxController.h"
 
-#include "platform/ApplicationObject.h"
-#include "platform/Bundle.h"
-#include "platform/InterfaceFile.h"
-#include "platform/WindowPlacement.h"
+#include "platform/core/Bundle.h"
+#include "platform/launch/ApplicationObject.h"
+#include "platform/ui/InterfaceFile.h"
+#include "platform/ui/WindowPlacement.h"
 #include "shell/BuildConstants.h"
-#include "shell/MVAppDelegateBase.h"
 
 #include "BuildSettings.h"
 
 namespace {
-MVAppDelegateBase* applicationDelegate() {
-    return qobject_cast<MVAppDelegateBase*>(ApplicationObject::shared().delegate());
+// The controller knows the delegate only as an object: its name and release are read
+// through the properties the delegate base publishes (null when there is no delegate or
+// it publishes none), so the delegate base can use the controller and not the reverse.
+QString delegateProperty(const char* name) {
+    const QObject* delegate = ApplicationObject::shared().delegate();
+    return delegate ? delegate->property(name).toString() : QString();
 }
 }  // namespace
 
@@ -23,19 +26,17 @@ MVAboutBoxController& MVAboutBoxController::sharedAboutBoxController() {
 
 MVAboutBoxController::MVAboutBoxController(const Bundle& bundle)
     : m_bundle(bundle),
-      m_appStantment(MVAppDelegateBase::applicationStatement()),
+      m_appStantment(QString::fromUtf16(BuildConstants::applicationStatement)),
       m_copyrightNote(QString::fromUtf8(BuildSettings::copyright)) {}
 
 MVAboutBoxController::~MVAboutBoxController() = default;
 
 QString MVAboutBoxController::appName() const {
-    const MVAppDelegateBase* delegate = applicationDelegate();
-    return delegate ? delegate->appName() : QString();
+    return delegateProperty("appName");
 }
 
 QString MVAboutBoxController::releaseString() const {
-    const MVAppDelegateBase* delegate = applicationDelegate();
-    return delegate ? delegate->releaseString() : QString();
+    return delegateProperty("releaseString");
 }
 
 QString MVAboutBoxController::buildString() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Bundle.h"
+#include "platform/core/Bundle.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,16 +1,12 @@
 #include "shell/MVAppDelegateBase.h"
 
 #include "bindings/MVValueNotEqualToRef.h"
-#include "platform/WindowPlacement.h"
+#include "platform/ui/WindowPlacement.h"
 #include "shell/BuildConstants.h"
 #include "shell/MVAboutBoxController.h"
 #include "shell/MVAppSupportUtility.h"
 
 #include <memory>
-
-namespace {
-const char16_t statement[] = u"Switch from the menu between Dark Mode and Light Mode";
-}
 
 MVAppDelegateBase::MVAppDelegateBase()
     : m_appName(QString::fromLatin1(BuildConstants::applicationName)),
@@ -40,7 +36,7 @@ void MVAppDelegateBase::setStartupDocSpecified(bool specified) {
 }
 
 QString MVAppDelegateBase::applicationStatement() {
-    return QString::fromUtf16(statement);
+    return QString::fromUtf16(BuildConstants::applicationStatement);
 }
 
 QString MVAppDelegateBase::getAppStantment() const {

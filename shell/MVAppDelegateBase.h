@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ApplicationDelegate.h"
+#include "platform/launch/ApplicationDelegate.h"
 
 #include <QMenu>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "shell/MVAppSupportUtility.h"
 
-#include "platform/Alert.h"
-#include "platform/Workspace.h"
+#include "platform/desktop/Workspace.h"
+#include "platform/ui/Alert.h"
 #include "shell/BuildConstants.h"
 
 #include <QSysInfo>

@@ -2,15 +2,15 @@
 // preferences, and the preference actions that choose, clear, reveal and test the document.
 #include "shell/MVAppDelegateBase.h"
 
-#include "app/DefaultsKeys.h"
-#include "platform/Alert.h"
-#include "platform/DocumentController.h"
-#include "platform/Workspace.h"
-#include "platform/OpenPanel.h"
-#include "platform/OperationQueue.h"
-#include "platform/SecurityScope.h"
-#include "platform/UserDefaults.h"
-#include "platform/ValueReading.h"
+#include "platform/core/OperationQueue.h"
+#include "platform/core/ValueReading.h"
+#include "platform/desktop/Workspace.h"
+#include "platform/documents/DocumentController.h"
+#include "platform/storage/SecurityScope.h"
+#include "platform/storage/UserDefaults.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/OpenPanel.h"
+#include "shell/FrameworkDefaultsKeys.h"
 #include "startup/MVBookmark.h"
 
 #include <QFileInfo>

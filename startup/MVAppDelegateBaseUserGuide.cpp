@@ -2,8 +2,8 @@
 // folder of its own in the user's data folder, and opened from there.
 #include "shell/MVAppDelegateBase.h"
 
-#include "platform/Bundle.h"
-#include "platform/Workspace.h"
+#include "platform/core/Bundle.h"
+#include "platform/desktop/Workspace.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "startup/MVBookmark.h"
 
-#include "platform/FileBookmark.h"
+#include "platform/storage/FileBookmark.h"
 
 static_assert(MVBookmark::readOnlyOptions ==
               (FileBookmark::CreationWithSecurityScope |

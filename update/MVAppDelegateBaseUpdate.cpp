@@ -1,7 +1,7 @@
 // The base's update services.
 #include "shell/MVAppDelegateBase.h"
 
-#include "platform/MenuItem.h"
+#include "platform/ui/MenuItem.h"
 #include "update/MVPhoneHome.h"
 
 #include <QAction>

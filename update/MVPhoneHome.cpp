@@ -1,11 +1,11 @@
 #include "update/MVPhoneHome.h"
 
-#include "app/DefaultsKeys.h"
-#include "platform/Clock.h"
-#include "platform/FetchPropertyList.h"
-#include "platform/OperationQueue.h"
-#include "platform/UserDefaults.h"
-#include "platform/ValueReading.h"
+#include "platform/core/Clock.h"
+#include "platform/core/OperationQueue.h"
+#include "platform/core/ValueReading.h"
+#include "platform/desktop/FetchPropertyList.h"
+#include "platform/storage/UserDefaults.h"
+#include "shell/FrameworkDefaultsKeys.h"
 
 #include <memory>
 

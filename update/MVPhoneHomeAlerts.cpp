@@ -2,11 +2,11 @@
 // once-a-day rule, the 90-day invitation and the launch step.
 #include "update/MVPhoneHome.h"
 
-#include "app/DefaultsKeys.h"
-#include "platform/Alert.h"
-#include "platform/Clock.h"
-#include "platform/UserDefaults.h"
-#include "platform/Workspace.h"
+#include "platform/core/Clock.h"
+#include "platform/desktop/Workspace.h"
+#include "platform/storage/UserDefaults.h"
+#include "platform/ui/Alert.h"
+#include "shell/FrameworkDefaultsKeys.h"
 #include "shell/MVAppSupportUtility.h"
 
 namespace {

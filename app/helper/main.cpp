@@ -2,8 +2,8 @@
 // the desktop's tray is there, starts lumenswap unless it already runs, and exits. It
 // shows nothing and says nothing.
 
-#include "platform/Bundle.h"
-#include "platform/SingleInstance.h"
+#include "platform/core/Bundle.h"
+#include "platform/launch/SingleInstance.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -15,6 +15,8 @@
 #include <QThread>
 
 #include <memory>
+
+#include "BuildSettings.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ bool hasDisplay() {
 int main(int argc, char** argv) {
     // Nothing to say to anyone: Qt's own messages (no display, …) are dropped too.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    Bundle::setDefaultIdentifier(QString::fromUtf8(BuildSettings::bundleIdentifier));
     // lumenswap gets the environment the desktop gave us.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // A display lets Qt look for an X11 tray as well; without one only the session bus

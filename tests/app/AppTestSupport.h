@@ -6,11 +6,11 @@
 #include <QString>
 
 #include "app/AppDelegate.h"
-#include "platform/Alert.h"
-#include "platform/ApplicationObject.h"
-#include "platform/Bundle.h"
-#include "platform/InterfaceFile.h"
-#include "platform/UserDefaults.h"
+#include "platform/core/Bundle.h"
+#include "platform/launch/ApplicationObject.h"
+#include "platform/storage/UserDefaults.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/InterfaceFile.h"
 
 #include <memory>
 

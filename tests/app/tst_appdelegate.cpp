@@ -8,8 +8,8 @@
 #include "AppTestSupport.h"
 #include "app/DefaultsKeys.h"
 #include "bindings/MVValueNotEqualToRef.h"
-#include "platform/MenuItem.h"
-#include "platform/UserDefaultsController.h"
+#include "platform/storage/UserDefaultsController.h"
+#include "platform/ui/MenuItem.h"
 #include "support/TestEnvironment.h"
 
 class TestAppDelegate : public QObject {

@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "AppTestSupport.h"
-#include "platform/LoginItems.h"
-#include "platform/MenuItem.h"
+#include "platform/desktop/LoginItems.h"
+#include "platform/ui/MenuItem.h"
 #include "support/TestEnvironment.h"
 
 using Jobs = std::optional<QVariantList>;

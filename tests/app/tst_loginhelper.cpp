@@ -4,7 +4,7 @@
 #include <QDBusConnection>
 #include <QProcess>
 
-#include "platform/SingleInstance.h"
+#include "platform/launch/SingleInstance.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "AppTestSupport.h"
-#include "platform/Notices.h"
+#include "platform/core/Notices.h"
 #include "support/TestEnvironment.h"
 
 // The toggle on a desktop it cannot drive: nothing changes, and the user is told why once,

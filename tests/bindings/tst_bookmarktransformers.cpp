@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "bindings/ValueTransformers.h"
-#include "platform/SecurityScope.h"
+#include "platform/storage/SecurityScope.h"
 #include "startup/MVBookmark.h"
 #include "support/TestEnvironment.h"
 

@@ -1,5 +1,5 @@
 #include "bindings/MVDateTagElaborated.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "bindings/MVStringUtils.h"
 #include "bindings/RandomInteger.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>

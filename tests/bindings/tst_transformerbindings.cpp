@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "platform/Clock.h"
-#include "platform/InterfaceFile.h"
-#include "platform/UserDefaults.h"
+#include "platform/core/Clock.h"
+#include "platform/storage/UserDefaults.h"
+#include "platform/ui/InterfaceFile.h"
 #include "shell/MVAppDelegateBase.h"
 #include "support/TestEnvironment.h"
 

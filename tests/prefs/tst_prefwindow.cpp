@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "app/AppTestSupport.h"
-#include "platform/MenuItem.h"
+#include "platform/ui/MenuItem.h"
 #include "prefs/MyPrefToolbarDelegate.h"
 #include "prefs/SelectableToolbar.h"
 #include "support/TestEnvironment.h"

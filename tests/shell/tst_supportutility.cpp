@@ -4,7 +4,7 @@
 #include <QSysInfo>
 #include <QUrlQuery>
 
-#include "platform/Workspace.h"
+#include "platform/desktop/Workspace.h"
 #include "shell/MVAppDelegateBase.h"
 #include "shell/MVAppSupportUtility.h"
 #include "support/TestEnvironment.h"

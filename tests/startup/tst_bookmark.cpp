@@ -1,8 +1,8 @@
 #include <QCoreApplication>
 #include <QtTest>
 
-#include "platform/PropertyList.h"
-#include "platform/SecurityScope.h"
+#include "platform/plist/PropertyList.h"
+#include "platform/storage/SecurityScope.h"
 #include "startup/MVBookmark.h"
 #include "support/TestEnvironment.h"
 

@@ -1,13 +1,13 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "app/DefaultsKeys.h"
-#include "platform/Alert.h"
-#include "platform/DocumentController.h"
-#include "platform/OpenPanel.h"
-#include "platform/OperationQueue.h"
-#include "platform/SecurityScope.h"
-#include "platform/UserDefaults.h"
+#include "platform/core/OperationQueue.h"
+#include "platform/documents/DocumentController.h"
+#include "platform/storage/SecurityScope.h"
+#include "platform/storage/UserDefaults.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/OpenPanel.h"
+#include "shell/FrameworkDefaultsKeys.h"
 #include "shell/MVAppDelegateBase.h"
 #include "startup/MVBookmark.h"
 #include "support/OpenedUrls.h"

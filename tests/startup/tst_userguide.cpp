@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "platform/Bundle.h"
+#include "platform/core/Bundle.h"
 #include "shell/MVAppDelegateBase.h"
 #include "support/OpenedUrls.h"
 #include "support/TestEnvironment.h"

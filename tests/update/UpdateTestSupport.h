@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "platform/Alert.h"
+#include "platform/ui/Alert.h"
 #include "support/OpenedUrls.h"
 
 // What an alert showed.

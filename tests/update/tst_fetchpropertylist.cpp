@@ -4,8 +4,8 @@
 #include <plist/plist.h>
 
 #include "LoopbackServer.h"
-#include "platform/FetchPropertyList.h"
-#include "platform/PropertyList.h"
+#include "platform/desktop/FetchPropertyList.h"
+#include "platform/plist/PropertyList.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "LoopbackServer.h"
 #include "UpdateTestSupport.h"
-#include "platform/PropertyList.h"
+#include "platform/plist/PropertyList.h"
 #include "support/TestEnvironment.h"
 #include "update/MVPhoneHome.h"
 

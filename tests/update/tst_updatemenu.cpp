@@ -9,9 +9,9 @@
 #include "LoopbackServer.h"
 #include "UpdateTestSupport.h"
 #include "app/AppTestSupport.h"
-#include "app/DefaultsKeys.h"
-#include "platform/MenuItem.h"
-#include "platform/PropertyList.h"
+#include "platform/plist/PropertyList.h"
+#include "platform/ui/MenuItem.h"
+#include "shell/FrameworkDefaultsKeys.h"
 #include "support/TestEnvironment.h"
 #include "update/MVPhoneHome.h"
 

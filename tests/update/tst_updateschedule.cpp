@@ -3,10 +3,10 @@
 
 #include "LoopbackServer.h"
 #include "UpdateTestSupport.h"
-#include "app/DefaultsKeys.h"
-#include "platform/Clock.h"
-#include "platform/PropertyList.h"
-#include "platform/UserDefaults.h"
+#include "platform/core/Clock.h"
+#include "platform/plist/PropertyList.h"
+#include "platform/storage/UserDefaults.h"
+#include "shell/FrameworkDefaultsKeys.h"
 #include "support/TestEnvironment.h"
 #include "update/MVPhoneHome.h"
 

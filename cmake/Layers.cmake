@@ -1,0 +1,118 @@
+# The system's folders as layers, lowest first. Each folder is one static library that
+# links only the layers it uses (and, through them, theirs); scripts/check-layers reads the
+# same declarations and fails on any #include outside this graph.
+#
+# lumenswap_layer(<folder> [USES <folder>...] [LIBRARIES <targets>...] [PER_CORE])
+#
+# PER_CORE: the layer reads the generated BuildSettings.h, or stands on one that does, so
+# each core (lumenswap_add_core) builds its own copy; the others are built once.
+
+function(lumenswap_layer folder)
+    cmake_parse_arguments(ARG "PER_CORE" "" "USES;LIBRARIES" ${ARGN})
+    string(REPLACE "/" "_" name ${folder})
+    set(uses)
+    foreach(used IN LISTS ARG_USES)
+        string(REPLACE "/" "_" used ${used})
+        get_property(known GLOBAL PROPERTY LUMENSWAP_LAYER_${used}_FOLDER SET)
+        if(NOT known)
+            message(FATAL_ERROR "layer ${folder} uses ${used}, which is not declared below it")
+        endif()
+        list(APPEND uses ${used})
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY LUMENSWAP_LAYERS ${name})
+    set_property(GLOBAL PROPERTY LUMENSWAP_LAYER_${name}_FOLDER ${folder})
+    set_property(GLOBAL PROPERTY LUMENSWAP_LAYER_${name}_USES ${uses})
+    set_property(GLOBAL PROPERTY LUMENSWAP_LAYER_${name}_LIBRARIES ${ARG_LIBRARIES})
+    set_property(GLOBAL PROPERTY LUMENSWAP_LAYER_${name}_PER_CORE ${ARG_PER_CORE})
+    if(NOT ARG_PER_CORE)
+        _lumenswap_layer_target(lumenswap_${name} ${name} "")
+    endif()
+endfunction()
+
+# The library target of a layer as a core sees it.
+function(_lumenswap_layer_name out name core)
+    get_property(per_core GLOBAL PROPERTY LUMENSWAP_LAYER_${name}_PER_CORE)
+    if(per_core)
+        set(${out} ${core}_${name} PARENT_SCOPE)
+    else()
+        set(${out} lumenswap_${name} PARENT_SCOPE)
+    endif()
+endfunction()
+
+function(_lumenswap_layer_target target name core)
+    get_property(folder GLOBAL PROPERTY LUMENSWAP_LAYER_${name}_FOLDER)
+    get_property(uses GLOBAL PROPERTY LUMENSWAP_LAYER_${name}_USES)
+    get_property(libraries GLOBAL PROPERTY LUMENSWAP_LAYER_${name}_LIBRARIES)
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    list(FILTER sources EXCLUDE REGEX "/app/main\\.cpp$")
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS)
+    target_link_libraries(${target} PUBLIC
+        Qt6::Core Qt6::Gui Qt6::Widgets Qt6::DBus Qt6::UiTools
+        PRIVATE ${libraries})
+    # Layers take each other whole: classes created by name register themselves from
+    # their own translation unit, which nothing else refers to.
+    set(used_targets)
+    foreach(used IN LISTS uses)
+        _lumenswap_layer_name(used_target ${used} "${core}")
+        list(APPEND used_targets ${used_target})
+    endforeach()
+    if(used_targets)
+        target_link_libraries(${target} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${used_targets}>")
+    endif()
+    if(core)
+        target_link_libraries(${target} PRIVATE ${core}_build_settings)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY LUMENSWAP_LAYER_TARGETS ${target})
+endfunction()
+
+# lumenswap_add_core(<target> <folder>): the system's code as <target>, an interface
+# library that takes every layer whole, with the build settings as they stand when called,
+# generated into <folder>. The layers marked PER_CORE are built again for this core; the
+# end-to-end tests make a second core with their own mirrors.
+function(lumenswap_add_core target folder)
+    string(REPLACE "\"" "\\\"" LUMENSWAP_COPYRIGHT_C "${LUMENSWAP_COPYRIGHT}")
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildSettings.h.in ${folder}/BuildSettings.h @ONLY)
+    add_library(${target}_build_settings INTERFACE)
+    target_include_directories(${target}_build_settings INTERFACE ${folder})
+
+    get_property(layers GLOBAL PROPERTY LUMENSWAP_LAYERS)
+    set(layer_targets)
+    foreach(name IN LISTS layers)
+        _lumenswap_layer_name(layer_target ${name} ${target})
+        get_property(per_core GLOBAL PROPERTY LUMENSWAP_LAYER_${name}_PER_CORE)
+        if(per_core)
+            _lumenswap_layer_target(${layer_target} ${name} ${target})
+        endif()
+        list(APPEND layer_targets ${layer_target})
+    endforeach()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${target}_build_settings
+        "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer_targets}>")
+endfunction()
+
+# platform/: our substitute for the desktop framework, knowing nothing of the system above.
+lumenswap_layer(platform/plist)
+lumenswap_layer(platform/core USES platform/plist)
+lumenswap_layer(platform/appearance USES platform/core LIBRARIES PkgConfig::GIO)
+lumenswap_layer(platform/script USES platform/appearance)
+lumenswap_layer(platform/storage USES platform/core)
+lumenswap_layer(platform/desktop USES platform/core LIBRARIES PkgConfig::GIO CURL::libcurl)
+lumenswap_layer(platform/ui USES platform/storage)
+lumenswap_layer(platform/documents USES platform/ui)
+lumenswap_layer(platform/launch USES platform/ui)
+
+# The framework: bindings at its foot, shell the base the three subsystems stand on; update,
+# prefs and startup never use each other. MVAppDelegateBase's update, preferences and
+# startup members are defined in those folders (its header stays in shell/), so shell's
+# objects refer to them: programs take every layer whole and get the class complete.
+lumenswap_layer(bindings USES platform/storage)
+lumenswap_layer(shell USES bindings platform/launch platform/desktop PER_CORE)
+lumenswap_layer(update USES shell PER_CORE)
+lumenswap_layer(prefs USES shell PER_CORE)
+lumenswap_layer(startup USES shell platform/documents PER_CORE)
+
+# The application, on the whole framework and the script interpreter.
+lumenswap_layer(app USES update prefs startup platform/script PER_CORE)

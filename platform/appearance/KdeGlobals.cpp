@@ -1,0 +1,81 @@
+#include "platform/appearance/KdeGlobals.h"
+
+#include <QColor>
+#include <QFile>
+#include <QList>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+const QByteArray kGroup("[Colors:Window]");
+const QByteArray kKey("BackgroundNormal");
+
+// The raw value of the key; null when the file has no such key. The last one wins, as in
+// KConfig.
+QByteArray windowBackground(const QByteArray& text) {
+    QByteArray found;
+    bool inGroup = false;
+    const QList<QByteArray> lines = text.split('\n');
+    for (const QByteArray& rawLine : lines) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.startsWith('[')) {
+            inGroup = line == kGroup;
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (inGroup && equals > 0 && line.left(equals).trimmed() == kKey) {
+            found = line.mid(equals + 1).trimmed();
+            if (found.isNull()) {
+                found = QByteArray("");
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+namespace KdeGlobals {
+
+std::optional<bool> isDark(const QByteArray& kdeglobals) {
+    const QByteArray value = windowBackground(kdeglobals);
+    if (value.isNull()) {
+        return false;
+    }
+    const QList<QByteArray> parts = value.split(',');
+    if (parts.size() != 3 && parts.size() != 4) {
+        return std::nullopt;
+    }
+    int rgb[3] = {0, 0, 0};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        const int component = parts[i].trimmed().toInt(&ok);
+        if (!ok || component < 0 || component > 255) {
+            return std::nullopt;
+        }
+        if (i < 3) {
+            rgb[i] = component;
+        }
+    }
+    return qGray(rgb[0], rgb[1], rgb[2]) < 192;
+}
+
+std::optional<bool> isDark() {
+    const QStringList files = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation,
+                                                        QStringLiteral("kdeglobals"));
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray text = file.readAll();
+        if (!windowBackground(text).isNull()) {
+            return isDark(text);
+        }
+    }
+    return false;
+}
+
+}  // namespace KdeGlobals

@@ -1,0 +1,71 @@
+#include "platform/core/Notices.h"
+
+#include "platform/core/OperationQueue.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QSet>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+QMutex& mutex() {
+    static QMutex instance;
+    return instance;
+}
+
+QSet<QString>& told() {
+    static QSet<QString> causes;
+    return causes;
+}
+
+Notices::Presenter& presenter() {
+    static Notices::Presenter current;
+    return current;
+}
+
+void toStandardError(const Notices::Notice& notice) {
+    std::fprintf(stderr, "lumenswap: %s: %s\n", qPrintable(notice.title), qPrintable(notice.text));
+    std::fflush(stderr);
+}
+
+void present(const Notices::Notice& notice) {
+    Notices::Presenter show;
+    {
+        QMutexLocker lock(&mutex());
+        show = presenter();
+    }
+    (show ? show : toStandardError)(notice);
+}
+
+}  // namespace
+
+bool Notices::report(const QString& cause, const QString& title, const QString& text) {
+    {
+        QMutexLocker lock(&mutex());
+        if (told().contains(cause)) {
+            return false;
+        }
+        told().insert(cause);
+    }
+    const Notice notice{cause, title, text};
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        present(notice);
+    } else {
+        OperationQueue::mainQueue().addOperationWithBlock([notice] { present(notice); });
+    }
+    return true;
+}
+
+void Notices::setPresenter(Presenter show) {
+    QMutexLocker lock(&mutex());
+    presenter() = std::move(show);
+}
+
+void Notices::reset() {
+    QMutexLocker lock(&mutex());
+    told().clear();
+}
