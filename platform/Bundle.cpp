@@ -1,5 +1,6 @@
 #include "platform/Bundle.h"
 
+#include "platform/InstallLayout.h"
 #include "platform/PropertyList.h"
 
 #include <QCoreApplication>
@@ -17,8 +18,8 @@ constexpr qint64 kMaxInfoPlistSize = 1 << 20;
 Bundle::Bundle(const QString& resourcePath) : m_resourcePath(QDir::cleanPath(resourcePath)) {}
 
 const Bundle& Bundle::main() {
-    static const Bundle bundle(QCoreApplication::applicationDirPath() +
-                               QStringLiteral("/../share/lumenswap"));
+    static const Bundle bundle(
+        InstallLayout::resourceFolder(QCoreApplication::applicationDirPath()));
     return bundle;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/LoginItems.h"
 
 #include "platform/Bundle.h"
+#include "platform/InstallLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,7 +88,7 @@ bool isSafeIdentifier(const QString& identifier) {
 namespace LoginItems {
 
 QString helperProgramPath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/lumenswaphelper");
+    return InstallLayout::helperProgram(QCoreApplication::applicationDirPath());
 }
 
 QString autostartPath(const QString& identifier) {
