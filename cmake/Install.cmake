@@ -46,3 +46,4 @@ add_custom_command(OUTPUT ${manpage}
 install(FILES ${manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 add_custom_target(lumenswap_install_files ALL DEPENDS ${rendered_icons} ${manpage})
+include(cmake/Package.cmake)
