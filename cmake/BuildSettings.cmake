@@ -12,3 +12,6 @@ set(LUMENSWAP_TWITTER_URL "https://social.mavrel.example/@mavrel" CACHE STRING "
 set(LUMENSWAP_APPSTORE_URL "https://store.mavrel.example/lumenswap" CACHE STRING "Store page")
 set(LUMENSWAP_COPYRIGHT "Copyright © 2026 Mavrel.\\nAll rights reserved." CACHE STRING "Copyright notice; \\n separates its two lines")
 set(LUMENSWAP_BUILD_NUMBER "1" CACHE STRING "Build number (CFBundleVersion)")
+set(LUMENSWAP_DEVELOPER_NAME "Mavrel" CACHE STRING "Maker's name, as software centres and the package show it")
+set(LUMENSWAP_DEVELOPER_ID "example.mavrel" CACHE STRING "Maker's reverse-DNS identifier in the AppStream metainfo")
+set(LUMENSWAP_SCREENSHOT_BASE_URL "https://www.mavrel.example/lumenswap/screenshots" CACHE STRING "Where the screenshots of docs/screenshots are published")

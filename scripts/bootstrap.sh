@@ -15,6 +15,9 @@ packages=(
     xvfb xauth trayer xdotool x11-utils imagemagick dbus dbus-x11 desktop-file-utils xdg-utils xclip
     # systemd's autostart generator checks our login entry; tzdata for the local-time tests
     systemd tzdata
+    # installed tree and package: icons rendered from SVG, the metainfo's lint test, the
+    # .deb (dpkg-shlibdeps needs file) and Debian's checks of it
+    librsvg2-bin appstream dpkg-dev file lintian
 )
 
 missing=()

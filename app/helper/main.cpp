@@ -3,6 +3,7 @@
 // shows nothing and says nothing.
 
 #include "platform/core/Bundle.h"
+#include "platform/core/InstallLayout.h"
 #include "platform/launch/SingleInstance.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     if (SingleInstance::isRunning(Bundle::main().bundleIdentifier())) {
         return 0;
     }
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/lumenswap");
+    const QString program = InstallLayout::mainProgram(QCoreApplication::applicationDirPath());
     QProcess process;
     process.setProgram(program);
     process.setProcessEnvironment(environment);

@@ -1,5 +1,6 @@
 #include "platform/core/Bundle.h"
 
+#include "platform/core/InstallLayout.h"
 #include "platform/plist/PropertyList.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,8 @@ QString& defaultIdentifier() {
 Bundle::Bundle(const QString& resourcePath) : m_resourcePath(QDir::cleanPath(resourcePath)) {}
 
 const Bundle& Bundle::main() {
-    static const Bundle bundle(QCoreApplication::applicationDirPath() +
-                               QStringLiteral("/../share/lumenswap"));
+    static const Bundle bundle(
+        InstallLayout::resourceFolder(QCoreApplication::applicationDirPath()));
     return bundle;
 }
 

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QVariantMap>
 
-// The program's resource folder: share/lumenswap beside the program's bin folder, the
-// same in the build tree and when installed. Holds Info.plist, interface files, images
-// and login items.
+// The program's resource folder: share/lumenswap beside the program's bin folder (and
+// found from the login helper's libexec folder too), the same in the build tree and when
+// installed. Holds Info.plist, interface files, images and login items.
 class Bundle {
 public:
     explicit Bundle(const QString& resourcePath);

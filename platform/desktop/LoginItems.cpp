@@ -4,6 +4,7 @@
 #include "platform/desktop/LoginItems.h"
 
 #include "platform/core/Bundle.h"
+#include "platform/core/InstallLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,7 +88,7 @@ bool isSafeIdentifier(const QString& identifier) {
 namespace LoginItems {
 
 QString helperProgramPath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/lumenswaphelper");
+    return InstallLayout::helperProgram(QCoreApplication::applicationDirPath());
 }
 
 QString autostartPath(const QString& identifier) {

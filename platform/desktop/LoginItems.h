@@ -6,8 +6,8 @@
 #include <optional>
 
 // Login items on XDG Autostart. Enabling writes $XDG_CONFIG_HOME/autostart/<id>.desktop
-// from the bundle's LoginItems/<id>.desktop, its Exec the login helper program beside
-// this one; disabling removes it.
+// from the bundle's LoginItems/<id>.desktop, its Exec the login helper program (installed
+// in libexec, or beside this program in the build tree); disabling removes it.
 
 inline constexpr char kSMDomainUserLaunchd[] = "user";
 

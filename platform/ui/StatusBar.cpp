@@ -1,5 +1,8 @@
 #include "platform/ui/StatusBar.h"
 
+#include "platform/core/Bundle.h"
+#include "platform/ui/TrayIcon.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -27,9 +30,12 @@ void StatusItem::setMenu(QMenu* menu) {
 }
 
 // The desktop shows an item only with an image, so the item appears with its first one.
+// A StatusNotifierItem host gets the installed symbolic icon instead, when there is one.
 void StatusItem::setImage(const QIcon& image) {
     m_image = image;
-    m_trayIcon->setIcon(image);
+    m_trayIcon->setIcon(
+        TrayIcon::forTray(image, Bundle::main().bundleIdentifier() + QStringLiteral("-symbolic"),
+                          !image.isNull() && TrayIcon::statusNotifierHostPresent()));
     if (!image.isNull()) {
         m_trayIcon->show();
     }

@@ -11,7 +11,9 @@ class QSystemTrayIcon;
 
 // One item in the desktop's tray (StatusNotifierItem where the desktop has a watcher,
 // XEmbed otherwise). Its menu opens on a left or a right click. Without a tray (for
-// instance offscreen) the item still keeps its menu and image.
+// instance offscreen) the item still keeps its menu and image. A StatusNotifierItem host
+// is given the installed "<identifier>-symbolic" icon in place of the image, when there
+// is one; image() stays what was set.
 class StatusItem : public QObject {
     Q_OBJECT
 public:
