@@ -15,6 +15,13 @@ packages=(
     xvfb xauth trayer xdotool x11-utils imagemagick dbus dbus-x11 desktop-file-utils xdg-utils xclip
     # systemd's autostart generator checks our login entry; tzdata for the local-time tests
     systemd tzdata
+    # the appearance tests run each desktop's real settings machinery on a private bus:
+    # GNOME's dconf, Xfce's xfconfd (xfconf-query needs libxfconf-0-3, which xfconf does not
+    # pull in), Plasma's plasma-apply-colorscheme (plasma-workspace), Cinnamon's and MATE's
+    # interface schemas, and the freedesktop portal with its GTK and KDE back ends
+    dconf-service dconf-gsettings-backend xfconf libxfconf-0-3 plasma-workspace
+    cinnamon-desktop-data mate-desktop-common
+    xdg-desktop-portal xdg-desktop-portal-gtk xdg-desktop-portal-kde
 )
 
 missing=()
