@@ -19,3 +19,6 @@ lumenswap_add_test(tst_launchatlogin SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_lau
 lumenswap_add_test(tst_presentation SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_presentation.cpp)
 lumenswap_add_test(tst_loginhelper SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_loginhelper.cpp
     ENVIRONMENT LUMENSWAP_HELPER=$<TARGET_FILE:lumenswaphelper>)
+lumenswap_add_test(tst_switchmode_responsive
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_switchmode_responsive.cpp
+    ENVIRONMENT XDG_CURRENT_DESKTOP=KDE)
