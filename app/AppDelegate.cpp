@@ -110,21 +110,43 @@ void AppDelegate::showStartAlert() {
     }
 }
 
+void AppDelegate::runAppearanceSwitch(std::function<void(bool ok, const QString& reason)> done) {
+    QPointer<AppDelegate> self(this);
+    m_switchQueue.addOperationWithBlock([self, done = std::move(done)] {
+        // Everything here is made and used on the queue's thread: the script, the backend and
+        // its GSettings objects.
+        AppleScript script(appearanceToggleScript());
+        QVariantMap errorInfo;
+        const bool ok = script.executeAndReturnError(&errorInfo).isValid();
+        QString reason;
+        if (!ok) {
+            reason = errorInfo.value(QStringLiteral("errorBriefMessage")).toString();
+            if (reason.isEmpty()) {
+                reason = errorInfo.value(QStringLiteral("errorMessage")).toString();
+            }
+        }
+        OperationQueue::mainQueue().addOperationWithBlock([self, done, ok, reason] {
+            if (done) {
+                done(ok, reason);
+            }
+            if (self) {
+                Q_EMIT self->appearanceSwitchFinished(ok, reason);
+            }
+        });
+    });
+}
+
 void AppDelegate::switchMode(QObject*) {
-    AppleScript script(appearanceToggleScript());
-    QVariantMap errorInfo;
-    if (script.executeAndReturnError(&errorInfo).isValid()) {
-        return;
-    }
-    // A switch that did nothing must not look like one that worked: say why, once per cause.
-    const QString number = errorInfo.value(QStringLiteral("errorNumber")).toString();
-    const QString reason = errorInfo.value(QStringLiteral("errorBriefMessage")).toString();
-    const QString message = errorInfo.value(QStringLiteral("errorMessage")).toString();
-    Notices::report(QStringLiteral("switch:%1:%2").arg(number, reason),
-                    QStringLiteral("The appearance was not switched"),
-                    (reason.isEmpty() ? message : reason) +
-                        QStringLiteral("\nRun \u201clumenswap --diagnose\u201d to see what each "
-                                       "part of the desktop reports."));
+    runAppearanceSwitch([](bool ok, const QString& reason) {
+        if (ok) {
+            return;
+        }
+        // A switch that did nothing must not look like one that worked: say why, once per cause.
+        Notices::report(
+            QStringLiteral("switch:") + reason, QStringLiteral("The appearance was not switched"),
+            reason + QStringLiteral("\nRun \u201clumenswap --diagnose\u201d to see what "
+                                    "each part of the desktop reports."));
+    });
 }
 
 bool AppDelegate::validateMenuItem(QAction* item) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/OperationQueue.h"
 #include "platform/ui/MenuItemValidator.h"
 #include "platform/ui/StatusBar.h"
 #include "shell/MVAppDelegateBase.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,13 +53,18 @@ public:
 
     bool validateMenuItem(QAction* item) override;
 
+    // Runs the appearance toggle script off the GUI thread (a desktop's tool may take a while),
+    // one switch after another on the delegate's own queue; `done` then runs on the main thread
+    // with the outcome and, on failure, why. Every way of switching goes through here.
+    void runAppearanceSwitch(std::function<void(bool ok, const QString& reason)> done);
+
     // Whether the user's autostart entries hold an enabled entry for the helper.
     bool checkLaunchOnLogin() const;
     // The decision itself: the first job labelled helperName tells, by its "OnDemand".
     static bool launchOnLoginIn(const std::optional<QVariantList>& jobs, const QString& helperName);
 
 public Q_SLOTS:
-    // Inverts the desktop's dark appearance; the outcome is not looked at.
+    // Inverts the desktop's dark appearance; a failure is told once per cause.
     void switchMode(QObject* sender);
 
     void enableLaunchAtLogin(QObject* sender);
@@ -73,6 +80,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void isBackgroundAppChanged();
+    // After every switch that runAppearanceSwitch ran, on the main thread.
+    void appearanceSwitchFinished(bool ok, const QString& reason);
 
 private:
     void installStatusItem();
@@ -83,4 +92,5 @@ private:
     QIcon m_menuIcn;
     QString m_helperName;
     bool m_isBackgroundApp = true;
+    OperationQueue m_switchQueue;
 };

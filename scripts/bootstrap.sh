@@ -18,6 +18,13 @@ packages=(
     # installed tree and package: icons rendered from SVG, the metainfo's lint test, the
     # .deb (dpkg-shlibdeps needs file) and Debian's checks of it
     librsvg2-bin appstream dpkg-dev file lintian
+    # the appearance tests run each desktop's real settings machinery on a private bus:
+    # GNOME's dconf, Xfce's xfconfd (xfconf-query needs libxfconf-0-3, which xfconf does not
+    # pull in), Plasma's plasma-apply-colorscheme (plasma-workspace), Cinnamon's and MATE's
+    # interface schemas, and the freedesktop portal with its GTK and KDE back ends
+    dconf-service dconf-gsettings-backend xfconf libxfconf-0-3 plasma-workspace
+    cinnamon-desktop-data mate-desktop-common
+    xdg-desktop-portal xdg-desktop-portal-gtk xdg-desktop-portal-kde
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #include "platform/appearance/Appearance.h"
+#include "platform/appearance/AppearanceGnome.h"
 
 #include <QtGlobal>
 
@@ -42,5 +43,9 @@ std::unique_ptr<Appearance> Appearance::backendForDesktop(const QString& xdgCurr
 }
 
 std::unique_ptr<Appearance> Appearance::current() {
-    return backendForDesktop(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    if (std::unique_ptr<Appearance> backend = backendForDesktop(desktop)) {
+        return backend;
+    }
+    return AppearanceGnome::createColorSchemeOnly(desktop);
 }

@@ -31,7 +31,9 @@ public:
     // A fresh backend for a colon-separated XDG_CURRENT_DESKTOP value: the first entry that
     // a backend claims wins (entries compare case-insensitively). nullptr when none does.
     static std::unique_ptr<Appearance> backendForDesktop(const QString& xdgCurrentDesktop);
-    // The backend for this session's XDG_CURRENT_DESKTOP, read at every call.
+    // The backend for this session's XDG_CURRENT_DESKTOP, read at every call. A desktop that
+    // no backend claims (Sway, i3, LXQt, none named) gets GNOME's color-scheme key alone, the
+    // setting the GTK portal serves to applications. Never nullptr.
     static std::unique_ptr<Appearance> current();
 
 protected:

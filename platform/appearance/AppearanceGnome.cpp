@@ -1,5 +1,6 @@
 #include "platform/appearance/Appearance.h"
 #include "platform/appearance/AppearanceGnome.h"
+#include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/GSettingsKey.h"
 #include "platform/appearance/GtkThemePair.h"
 
@@ -16,6 +17,11 @@ const char kGtkTheme[] = "gtk-theme";
 const QLatin1String kPreferDark("prefer-dark");
 const QLatin1String kDefault("default");
 
+QString notInstalled() {
+    return QStringLiteral("The GNOME interface settings (%1) are not installed.")
+        .arg(QLatin1String(kSchemaId));
+}
+
 // org.gnome.desktop.interface as this system installs it. Older schemas (before GNOME 42)
 // have no color-scheme key; there the gtk-theme pair alone says light or dark.
 struct InterfaceSettings {
@@ -24,13 +30,12 @@ struct InterfaceSettings {
 
     // Neither key when the schema is not installed.
     static InterfaceSettings open() {
-        return {GSettingsKey::open(kSchemaId, kColorScheme),
-                GSettingsKey::open(kSchemaId, kGtkTheme)};
+        return {AppearanceGnome::openColorScheme(), GSettingsKey::open(kSchemaId, kGtkTheme)};
     }
 
     std::optional<bool> isDark() const {
         if (colorScheme) {
-            return colorScheme->value() == kPreferDark;
+            return AppearanceGnome::isDarkColorScheme(colorScheme->value());
         }
         if (gtkTheme) {
             return GtkThemePair::isDark(gtkTheme->value());
@@ -44,62 +49,92 @@ public:
     QString name() const override { return QStringLiteral("GNOME"); }
 
     std::optional<bool> isDark() override {
-        const std::optional<bool> dark = InterfaceSettings::open().isDark();
+        const InterfaceSettings settings = InterfaceSettings::open();
+        const std::optional<bool> dark = settings.isDark();
         if (!dark) {
-            fail(notInstalled());
+            fail(settings.gtkTheme ? noPartner(settings.gtkTheme->value()) : notInstalled());
         }
         return dark;
     }
 
     bool setDark(bool dark) override {
         InterfaceSettings settings = InterfaceSettings::open();
-        if (!settings.colorScheme && !settings.gtkTheme) {
-            return fail(notInstalled());
+        const std::optional<bool> currentDark = settings.isDark();
+        if (!currentDark) {
+            return fail(settings.gtkTheme ? noPartner(settings.gtkTheme->value()) : notInstalled());
         }
-        std::vector<std::pair<GSettingsKey*, QString>> writes;
-        if (settings.colorScheme && (settings.colorScheme->value() == kPreferDark) != dark) {
-            // Going light writes 'default', as GNOME's own switch does.
-            writes.emplace_back(&*settings.colorScheme,
-                                dark ? QString(kPreferDark) : QString(kDefault));
+        std::vector<GSettingsKey*> keys;
+        AppearanceMemory::Settings planned;
+        if (settings.colorScheme) {
+            keys.push_back(&*settings.colorScheme);
+            planned.insert(settings.colorScheme->name(),
+                           AppearanceGnome::colorSchemeFor(settings.colorScheme->value(), dark));
         }
         if (settings.gtkTheme) {
+            // The legacy theme follows only when it is in step with the appearance being left;
+            // a theme the user set apart from the colour scheme stays as it is.
             const QString theme = settings.gtkTheme->value();
-            const std::optional<QString> paired = GtkThemePair::counterpart(theme, dark);
-            if (paired && *paired != theme) {
-                writes.emplace_back(&*settings.gtkTheme, *paired);
-            }
+            const bool inStep = GtkThemePair::isDark(theme) == currentDark;
+            keys.push_back(&*settings.gtkTheme);
+            planned.insert(settings.gtkTheme->name(),
+                           inStep ? GtkThemePair::counterpart(theme, dark).value_or(theme) : theme);
         }
-        for (const auto& [key, value] : writes) {
-            if (!key->set(value)) {
-                GSettingsKey::sync();
-                return fail(
-                    QStringLiteral("The desktop refused the new %1 setting.").arg(key->name()));
-            }
-        }
-        GSettingsKey::sync();
-
-        // Read back through fresh objects: dconf without a session bus accepts a write and
-        // loses it.
-        const QString lost = QStringLiteral(
-            "The GNOME settings did not keep the change (is the session's settings service, "
-            "dconf, running?).");
-        if (InterfaceSettings::open().isDark() != dark) {
-            return fail(lost);
-        }
-        for (const auto& [key, value] : writes) {
-            const std::optional<GSettingsKey> check = key->reopened();
-            if (!check || check->value() != value) {
-                return fail(lost);
-            }
-        }
-        return true;
+        const QString failure = AppearanceGnome::switchKeys(keys, *currentDark, dark, planned);
+        return failure.isEmpty() || fail(failure);
     }
 
 private:
-    static QString notInstalled() {
-        return QStringLiteral("The GNOME interface settings (%1) are not installed.")
-            .arg(QLatin1String(kSchemaId));
+    static QString noPartner(const QString& theme) {
+        return QStringLiteral(
+                   "This system's GNOME settings have no color-scheme key, and the GTK theme "
+                   "\u201c%1\u201d has no known light or dark partner.")
+            .arg(theme);
     }
+};
+
+// A desktop without a backend of its own: the color-scheme key that the GTK portal serves.
+class ColorSchemeOnlyAppearance final : public Appearance {
+public:
+    explicit ColorSchemeOnlyAppearance(QString desktop) : m_desktop(std::move(desktop)) {}
+
+    QString name() const override { return QStringLiteral("color-scheme"); }
+
+    std::optional<bool> isDark() override {
+        const std::optional<GSettingsKey> key = AppearanceGnome::openColorScheme();
+        if (!key) {
+            fail(notInstalled());
+            return std::nullopt;
+        }
+        return AppearanceGnome::isDarkColorScheme(key->value());
+    }
+
+    bool setDark(bool dark) override {
+        std::optional<GSettingsKey> key = AppearanceGnome::openColorScheme();
+        if (!key) {
+            return fail(notInstalled());
+        }
+        const QString value = key->value();
+        const QString failure = AppearanceGnome::switchKeys(
+            {&*key}, AppearanceGnome::isDarkColorScheme(value), dark,
+            {{key->name(), AppearanceGnome::colorSchemeFor(value, dark)}});
+        return failure.isEmpty() || fail(failure);
+    }
+
+private:
+    QString notInstalled() const {
+        const QString desktop = m_desktop.isEmpty()
+                                    ? QStringLiteral("No desktop is named in XDG_CURRENT_DESKTOP")
+                                    : QStringLiteral(
+                                          "Lumenswap has no backend of its own for this "
+                                          "desktop (%1)")
+                                          .arg(m_desktop);
+        return desktop + QStringLiteral(
+                             ", and the colour scheme that applications read through the "
+                             "portal (%1 color-scheme) is not installed.")
+                             .arg(QLatin1String(kSchemaId));
+    }
+
+    QString m_desktop;
 };
 
 // Desktops that keep their appearance in GNOME's interface settings. Pantheon is not one:
@@ -111,6 +146,64 @@ const Appearance::Registrar registrar({QStringLiteral("GNOME"), QStringLiteral("
 
 }  // namespace
 
-std::unique_ptr<Appearance> AppearanceGnome::create() {
+namespace AppearanceGnome {
+
+std::unique_ptr<Appearance> create() {
     return std::make_unique<GnomeAppearance>();
 }
+
+std::unique_ptr<Appearance> createColorSchemeOnly(const QString& desktop) {
+    return std::make_unique<ColorSchemeOnlyAppearance>(desktop);
+}
+
+std::optional<GSettingsKey> openColorScheme() {
+    return GSettingsKey::open(kSchemaId, kColorScheme);
+}
+
+bool isDarkColorScheme(const QString& value) {
+    return value == kPreferDark;
+}
+
+QString colorSchemeFor(const QString& current, bool dark) {
+    if (dark) {
+        return kPreferDark;
+    }
+    return isDarkColorScheme(current) ? QString(kDefault) : current;
+}
+
+AppearanceMemory::Settings valuesOf(const std::vector<GSettingsKey*>& keys) {
+    AppearanceMemory::Settings values;
+    for (const GSettingsKey* key : keys) {
+        values.insert(key->name(), key->value());
+    }
+    return values;
+}
+
+QString switchKeys(const std::vector<GSettingsKey*>& keys, bool currentDark, bool dark,
+                   const AppearanceMemory::Settings& planned) {
+    const AppearanceMemory::Settings current = valuesOf(keys);
+    const AppearanceMemory::Settings target =
+        AppearanceMemory::plan(AppearanceMemory::load(), current, dark, planned);
+    std::vector<std::pair<GSettingsKey*, QString>> writes;
+    for (GSettingsKey* key : keys) {
+        const QString value = target.value(key->name(), key->value());
+        if (value != key->value()) {
+            writes.emplace_back(key, value);
+        }
+    }
+    if (writes.empty()) {
+        return {};
+    }
+    QString failed;
+    if (!GSettingsKey::writeAll(writes, &failed)) {
+        // dconf without a session bus accepts a write and loses it.
+        return QStringLiteral(
+                   "The desktop did not keep the new %1 setting (is the session's settings "
+                   "service, dconf, running?).")
+            .arg(failed);
+    }
+    AppearanceMemory::save({current, currentDark, target});
+    return {};
+}
+
+}  // namespace AppearanceGnome

@@ -35,15 +35,34 @@ class KdeAppearance final : public Appearance {
 public:
     QString name() const override { return QStringLiteral("KDE"); }
 
-    std::optional<bool> isDark() override { return KdeGlobals::isDark(); }
+    std::optional<bool> isDark() override {
+        const std::optional<bool> dark = KdeGlobals::isDark();
+        if (!dark) {
+            fail(
+                QStringLiteral("KDE's settings (kdeglobals) hold a window colour that is not a "
+                               "colour."));
+        }
+        return dark;
+    }
 
+    // The tool takes a few hundred milliseconds, so the switch runs off the GUI thread.
     bool setDark(bool dark) override {
         const QString scheme = dark ? QStringLiteral("BreezeDark") : QStringLiteral("BreezeLight");
-        const std::optional<DesktopCommand::Output> output = DesktopCommand::run(kTool, {scheme});
-        if (!output || output->exitCode != 0 || !reportsApplied(*output, scheme)) {
-            return false;
+        QString failure;
+        const std::optional<DesktopCommand::Output> output =
+            DesktopCommand::run(kTool, {scheme}, &failure);
+        if (!output) {
+            return fail(failure);
         }
-        return KdeGlobals::isDark() == dark;
+        if (output->exitCode != 0 || !reportsApplied(*output, scheme)) {
+            return fail(DesktopCommand::failed(kTool, *output));
+        }
+        if (KdeGlobals::isDark() != dark) {
+            return fail(QStringLiteral("%1 reported success, but KDE's settings (kdeglobals) do "
+                                       "not hold the %2 colour scheme.")
+                            .arg(kTool, scheme));
+        }
+        return true;
     }
 };
 

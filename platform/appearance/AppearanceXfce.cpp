@@ -1,7 +1,10 @@
 #include "platform/appearance/Appearance.h"
 #include "platform/appearance/AppearanceGnome.h"
+#include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/DesktopCommand.h"
+#include "platform/appearance/GSettingsKey.h"
 #include "platform/appearance/GtkThemePair.h"
+#include "platform/core/Notices.h"
 
 #include <memory>
 #include <optional>
@@ -9,8 +12,11 @@
 namespace {
 
 const QString kTool = QStringLiteral("xfconf-query");
+const QString kPropertyName = QStringLiteral("xsettings /Net/ThemeName");
 const QStringList kThemeProperty = {QStringLiteral("-c"), QStringLiteral("xsettings"),
                                     QStringLiteral("-p"), QStringLiteral("/Net/ThemeName")};
+// What GTK applications get when xsettings names no theme.
+const QString kDefaultTheme = QStringLiteral("Adwaita");
 
 // The known light/dark pairs: the shared GTK ones and Xfce's own Greybird. Any other theme,
 // even one named "-dark", is left as it is.
@@ -26,24 +32,15 @@ std::optional<QString> counterpart(const QString& theme, bool dark) {
     return std::nullopt;
 }
 
-std::optional<QString> readTheme() {
-    const std::optional<DesktopCommand::Output> output = DesktopCommand::run(kTool, kThemeProperty);
-    if (!output || output->exitCode != 0) {
-        return std::nullopt;
-    }
-    const QString theme = output->standardOutput.trimmed();
-    if (theme.isEmpty()) {
-        return std::nullopt;
-    }
-    return theme;
+std::optional<bool> isDarkTheme(const QString& theme) {
+    const std::optional<QString> darkMember = counterpart(theme, true);
+    return darkMember ? std::optional<bool>(*darkMember == theme) : std::nullopt;
 }
 
-// True when the tool accepted the value and it reads back as written.
-bool writeTheme(const QString& theme) {
-    const std::optional<DesktopCommand::Output> output =
-        DesktopCommand::run(kTool, kThemeProperty + QStringList{QStringLiteral("-s"), theme});
-    return output && output->exitCode == 0 && readTheme() == theme;
-}
+struct Theme {
+    QString name;
+    bool exists = true;  // false: xsettings names no theme yet
+};
 
 // Xfce: the xsettings theme of a known pair, plus GNOME's color-scheme key that GTK 4
 // applications and the portal follow.
@@ -52,38 +49,131 @@ public:
     QString name() const override { return QStringLiteral("Xfce"); }
 
     std::optional<bool> isDark() override {
-        const std::optional<QString> theme = readTheme();
+        const std::optional<Theme> theme = readTheme();
         if (!theme) {
             return std::nullopt;
         }
-        if (const std::optional<QString> darkMember = counterpart(*theme, true)) {
-            return *darkMember == *theme;
+        if (const std::optional<bool> dark = isDarkTheme(theme->name)) {
+            return dark;
         }
-        return AppearanceGnome::create()->isDark();
+        if (const std::optional<GSettingsKey> colorScheme = AppearanceGnome::openColorScheme()) {
+            return AppearanceGnome::isDarkColorScheme(colorScheme->value());
+        }
+        fail(noPartnerNoColorScheme(theme->name));
+        return std::nullopt;
     }
 
     bool setDark(bool dark) override {
-        const std::optional<QString> theme = readTheme();
-        if (!theme) {
+        const std::optional<Theme> theme = readTheme();
+        const std::optional<bool> currentDark = isDark();
+        if (!theme || !currentDark) {
+            return false;  // readTheme() or isDark() said why
+        }
+        std::optional<GSettingsKey> colorScheme = AppearanceGnome::openColorScheme();
+        const std::optional<QString> paired = counterpart(theme->name, dark);
+
+        AppearanceMemory::Settings current{{kPropertyName, theme->name}};
+        AppearanceMemory::Settings planned{{kPropertyName, paired.value_or(theme->name)}};
+        if (colorScheme) {
+            current.insert(colorScheme->name(), colorScheme->value());
+            planned.insert(colorScheme->name(),
+                           AppearanceGnome::colorSchemeFor(colorScheme->value(), dark));
+        }
+        const AppearanceMemory::Settings target =
+            AppearanceMemory::plan(AppearanceMemory::load(), current, dark, planned);
+
+        const QString newTheme = target.value(kPropertyName);
+        const bool themeChanges = newTheme != theme->name || !theme->exists;
+        if (themeChanges && !writeTheme(newTheme, !theme->exists)) {
             return false;
         }
-        const std::unique_ptr<Appearance> gnome = AppearanceGnome::create();
-        const bool hasColorScheme = gnome->isDark().has_value();
-        const std::optional<QString> paired = counterpart(*theme, dark);
-        if (!paired && !hasColorScheme) {
-            return false;
-        }
-        if (paired && *paired != *theme && !writeTheme(*paired)) {
-            return false;
-        }
-        if (hasColorScheme && !gnome->setDark(dark)) {
-            // Leave the desktop as it was rather than half switched.
-            if (paired && *paired != *theme) {
-                writeTheme(*theme);
+        if (colorScheme && target.value(colorScheme->name()) != colorScheme->value()) {
+            QString failed;
+            if (!GSettingsKey::writeAll({{&*colorScheme, target.value(colorScheme->name())}},
+                                        &failed)) {
+                // Leave the desktop as it was rather than half switched.
+                if (themeChanges && theme->exists) {
+                    writeTheme(theme->name, false);
+                }
+                return fail(QStringLiteral("The desktop did not keep the new %1 setting (is the "
+                                           "session's settings service, dconf, running?).")
+                                .arg(failed));
             }
-            return false;
+        }
+        if (target != current) {
+            AppearanceMemory::save({current, *currentDark, target});
+        }
+        if (!paired) {
+            Notices::report(
+                QStringLiteral("appearance:no-partner:") + theme->name,
+                QStringLiteral("The appearance was switched in part"),
+                QStringLiteral("The Xfce theme \u201c%1\u201d has no known light or dark partner, "
+                               "so it was left as it is. Only the colour scheme that "
+                               "applications read through the portal was switched.")
+                    .arg(theme->name));
         }
         return true;
+    }
+
+private:
+    // The theme xsettings names; a missing property is the default theme, created on the
+    // first switch.
+    std::optional<Theme> readTheme() {
+        QString failure;
+        const std::optional<DesktopCommand::Output> output =
+            DesktopCommand::run(kTool, kThemeProperty, &failure);
+        if (!output) {
+            fail(failure);
+            return std::nullopt;
+        }
+        if (output->exitCode != 0) {
+            if (output->standardError.contains(QLatin1String("does not exist"))) {
+                return Theme{kDefaultTheme, false};
+            }
+            fail(DesktopCommand::failed(kTool, *output));
+            return std::nullopt;
+        }
+        const QString theme = output->standardOutput.trimmed();
+        if (theme.isEmpty()) {
+            fail(QStringLiteral("%1 answered no theme name for %2.").arg(kTool, kPropertyName));
+            return std::nullopt;
+        }
+        return Theme{theme, true};
+    }
+
+    // True when the tool accepted the value and it reads back as written.
+    bool writeTheme(const QString& theme, bool create) {
+        QStringList arguments = kThemeProperty;
+        if (create) {
+            arguments << QStringLiteral("-n") << QStringLiteral("-t") << QStringLiteral("string");
+        }
+        arguments << QStringLiteral("-s") << theme;
+        QString failure;
+        const std::optional<DesktopCommand::Output> output =
+            DesktopCommand::run(kTool, arguments, &failure);
+        if (!output) {
+            return fail(failure);
+        }
+        if (output->exitCode != 0) {
+            return fail(DesktopCommand::failed(kTool, *output));
+        }
+        const std::optional<Theme> written = readTheme();
+        if (!written) {
+            return false;
+        }
+        if (!written->exists || written->name != theme) {
+            return fail(QStringLiteral("Xfce's settings service did not keep the new theme "
+                                       "\u201c%1\u201d (is xfconfd running?).")
+                            .arg(theme));
+        }
+        return true;
+    }
+
+    static QString noPartnerNoColorScheme(const QString& theme) {
+        return QStringLiteral(
+                   "The Xfce theme \u201c%1\u201d has no known light or dark partner, "
+                   "and GNOME's colour-scheme setting is not installed.")
+            .arg(theme);
     }
 };
 

@@ -4,21 +4,31 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <atomic>
+
 namespace {
 
-std::chrono::milliseconds& timeout() {
-    static std::chrono::milliseconds value = DesktopCommand::kDefaultTimeout;
-    return value;
+// Set by tests on the main thread, read where the switch runs.
+std::atomic<long long> timeoutMs{DesktopCommand::kDefaultTimeout.count()};
+
+std::chrono::milliseconds timeout() {
+    return std::chrono::milliseconds(timeoutMs.load());
 }
 
 }  // namespace
 
 namespace DesktopCommand {
 
-std::optional<Output> run(const QString& program, const QStringList& arguments) {
+std::optional<Output> run(const QString& program, const QStringList& arguments, QString* failure) {
+    const auto why = [failure](const QString& sentence) {
+        if (failure) {
+            *failure = sentence;
+        }
+        return std::nullopt;
+    };
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty()) {
-        return std::nullopt;
+        return why(QStringLiteral("The desktop's tool %1 is not installed.").arg(program));
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -31,15 +41,16 @@ std::optional<Output> run(const QString& program, const QStringList& arguments) 
     if (!process.waitForStarted(int(timeout().count()))) {
         process.kill();
         process.waitForFinished();
-        return std::nullopt;
+        return why(QStringLiteral("The desktop's tool %1 could not be started.").arg(program));
     }
     if (!process.waitForFinished(int(timeout().count()))) {
         process.kill();
         process.waitForFinished();
-        return std::nullopt;
+        return why(QStringLiteral("The desktop's tool %1 did not answer within %2 seconds.")
+                       .arg(program, QString::number(timeout().count() / 1000.0)));
     }
     if (process.exitStatus() != QProcess::NormalExit) {
-        return std::nullopt;
+        return why(QStringLiteral("The desktop's tool %1 crashed.").arg(program));
     }
     Output output;
     output.exitCode = process.exitCode();
@@ -48,8 +59,19 @@ std::optional<Output> run(const QString& program, const QStringList& arguments) 
     return output;
 }
 
+QString failed(const QString& program, const Output& output) {
+    QString message = output.standardError.trimmed();
+    if (message.isEmpty()) {
+        message = output.standardOutput.trimmed();
+    }
+    if (message.isEmpty()) {
+        message = QStringLiteral("exit status %1").arg(output.exitCode);
+    }
+    return QStringLiteral("The desktop's tool %1 failed: %2").arg(program, message);
+}
+
 void setTimeout(std::chrono::milliseconds value) {
-    timeout() = value;
+    timeoutMs = value.count();
 }
 
 }  // namespace DesktopCommand

@@ -19,8 +19,12 @@ struct Output {
 inline constexpr std::chrono::milliseconds kDefaultTimeout{5000};
 
 // nullopt when the program is not on PATH, does not start, crashes or outlives the timeout
-// (it is then killed).
-std::optional<Output> run(const QString& program, const QStringList& arguments);
+// (it is then killed); `failure`, when given, then says which in a sentence.
+std::optional<Output> run(const QString& program, const QStringList& arguments,
+                          QString* failure = nullptr);
+
+// "plasma-apply-colorscheme failed: <its message>", for a run that answered with an error.
+QString failed(const QString& program, const Output& output);
 
 // Tests shorten the timeout so a hanging tool does not hold them up.
 void setTimeout(std::chrono::milliseconds timeout);

@@ -61,3 +61,23 @@ bool GSettingsKey::write(const QString& value) {
     const std::optional<GSettingsKey> check = reopened();
     return check && check->value() == value;
 }
+
+bool GSettingsKey::writeAll(const std::vector<std::pair<GSettingsKey*, QString>>& writes,
+                            QString* failed) {
+    for (const auto& [key, value] : writes) {
+        if (!key->set(value)) {
+            sync();
+            *failed = key->name();
+            return false;
+        }
+    }
+    sync();
+    for (const auto& [key, value] : writes) {
+        const std::optional<GSettingsKey> check = key->reopened();
+        if (!check || check->value() != value) {
+            *failed = key->name();
+            return false;
+        }
+    }
+    return true;
+}

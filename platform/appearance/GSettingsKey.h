@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // GIO's own declaration; its headers stay out of here because GDBus's "signals" member clashes
 // with Qt's keyword.
@@ -29,6 +31,10 @@ public:
     }
     // Writes, syncs and reads back through a fresh object; true only when the value stuck.
     bool write(const QString& value);
+    // The same for several keys at once; on failure `failed` names the first key that did not
+    // take its value.
+    static bool writeAll(const std::vector<std::pair<GSettingsKey*, QString>>& writes,
+                         QString* failed);
 
 private:
     struct Unref {

@@ -1,33 +1,80 @@
 #include "platform/appearance/GtkThemeAppearance.h"
 
+#include "platform/appearance/AppearanceGnome.h"
+#include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/GSettingsKey.h"
 #include "platform/appearance/GtkThemePair.h"
+#include "platform/core/Notices.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
 const char kGtkTheme[] = "gtk-theme";
+
+QString noPartnerText(const QString& theme) {
+    return QStringLiteral(
+               "The GTK theme \u201c%1\u201d has no known light or dark partner, so it was left "
+               "as it is. Only the colour scheme that applications read through the portal was "
+               "switched.")
+        .arg(theme);
+}
 
 }  // namespace
 
 GtkThemeAppearance::GtkThemeAppearance(QString name, const char* schemaId)
     : m_name(std::move(name)), m_schemaId(schemaId) {}
 
+QString GtkThemeAppearance::notInstalled() const {
+    return QStringLiteral("The %1 interface settings (%2) are not installed.")
+        .arg(m_name, QLatin1String(m_schemaId));
+}
+
 std::optional<bool> GtkThemeAppearance::isDark() {
     const std::optional<GSettingsKey> theme = GSettingsKey::open(m_schemaId, kGtkTheme);
-    return theme ? GtkThemePair::isDark(theme->value()) : std::nullopt;
+    if (!theme) {
+        fail(notInstalled());
+        return std::nullopt;
+    }
+    if (const std::optional<bool> paired = GtkThemePair::isDark(theme->value())) {
+        return paired;
+    }
+    if (const std::optional<GSettingsKey> colorScheme = AppearanceGnome::openColorScheme()) {
+        return AppearanceGnome::isDarkColorScheme(colorScheme->value());
+    }
+    fail(QStringLiteral("The GTK theme \u201c%1\u201d has no known light or dark partner, and "
+                        "GNOME's colour-scheme setting is not installed.")
+             .arg(theme->value()));
+    return std::nullopt;
 }
 
 bool GtkThemeAppearance::setDark(bool dark) {
     std::optional<GSettingsKey> theme = GSettingsKey::open(m_schemaId, kGtkTheme);
-    if (!theme) {
-        return false;
+    const std::optional<bool> currentDark = isDark();
+    if (!theme || !currentDark) {
+        return false;  // isDark() said why
     }
-    const QString current = theme->value();
-    const std::optional<QString> paired = GtkThemePair::counterpart(current, dark);
+    std::optional<GSettingsKey> colorScheme = AppearanceGnome::openColorScheme();
+    const QString themeName = theme->value();
+    const std::optional<bool> paired = GtkThemePair::isDark(themeName);
+
+    std::vector<GSettingsKey*> keys{&*theme};
+    AppearanceMemory::Settings planned;
+    planned.insert(theme->name(), paired ? *GtkThemePair::counterpart(themeName, dark) : themeName);
+    if (colorScheme) {
+        keys.push_back(&*colorScheme);
+        planned.insert(colorScheme->name(),
+                       AppearanceGnome::colorSchemeFor(colorScheme->value(), dark));
+    }
+    const QString failure = AppearanceGnome::switchKeys(keys, *currentDark, dark, planned);
+    if (!failure.isEmpty()) {
+        return fail(failure);
+    }
     if (!paired) {
-        return false;
+        Notices::report(QStringLiteral("appearance:no-partner:") + themeName,
+                        QStringLiteral("The appearance was switched in part"),
+                        noPartnerText(themeName));
     }
-    return *paired == current || theme->write(*paired);
+    return true;
 }

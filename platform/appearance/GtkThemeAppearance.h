@@ -3,8 +3,10 @@
 #include "platform/appearance/Appearance.h"
 
 // A desktop whose appearance is a gtk-theme string key in its own GSettings schema (Cinnamon,
-// MATE): dark is the dark member of a known theme pair, and switching writes the other member.
-// A theme outside the known pairs cannot be driven and is never replaced.
+// MATE). Dark is the dark member of a known theme pair; switching writes the other member and,
+// where GNOME's interface schema is installed, its color-scheme key too, which the GTK portal
+// serves to applications. A theme outside the known pairs is never replaced: the colour scheme
+// alone switches, and the user is told.
 class GtkThemeAppearance final : public Appearance {
 public:
     // schemaId must outlive the backend (a string literal).
@@ -15,6 +17,8 @@ public:
     bool setDark(bool dark) override;
 
 private:
+    QString notInstalled() const;
+
     QString m_name;
     const char* m_schemaId;
 };

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-// The "System Events" application. Its `appearance preferences` object exists only where a
-// backend drives this desktop's appearance; elsewhere scripts get "Can't get" (-1728).
+// The "System Events" application. Its `appearance preferences` object is this desktop's
+// appearance backend; a backend that cannot read or write the setting says why.
 namespace {
 
 class AppearancePreferences final : public ScriptableObject {
@@ -46,17 +46,6 @@ public:
             }
         }
         return nullptr;
-    }
-
-    QString failureReason() const override {
-        const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
-        return desktop.isEmpty() ? QStringLiteral(
-                                       "No desktop is named in XDG_CURRENT_DESKTOP, so there is "
-                                       "no appearance setting to switch.")
-                                 : QStringLiteral(
-                                       "Lumenswap cannot switch the appearance of this desktop "
-                                       "(%1).")
-                                       .arg(desktop);
     }
 };
 

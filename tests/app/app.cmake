@@ -2,10 +2,12 @@ lumenswap_add_test(tst_appdelegate SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_appde
     ENVIRONMENT XDG_CURRENT_DESKTOP=GNOME)
 # The desktop is read by each toggle; GSettings' schema source is fixed per process, so
 # the cases without a drivable desktop run in processes of their own.
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/no-schemas)
 lumenswap_add_test(tst_switchmode_unknown_desktop
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_switchmode_undrivable.cpp
-    ENVIRONMENT XDG_CURRENT_DESKTOP=Unknown)
-file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/no-schemas)
+    ENVIRONMENT XDG_CURRENT_DESKTOP=Unknown
+                GSETTINGS_SCHEMA_DIR=${CMAKE_CURRENT_BINARY_DIR}/no-schemas
+                XDG_DATA_DIRS=${CMAKE_CURRENT_BINARY_DIR}/no-schemas)
 lumenswap_add_test(tst_switchmode_no_schema
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_switchmode_undrivable.cpp
     ENVIRONMENT XDG_CURRENT_DESKTOP=GNOME
@@ -17,3 +19,6 @@ lumenswap_add_test(tst_launchatlogin SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_lau
 lumenswap_add_test(tst_presentation SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_presentation.cpp)
 lumenswap_add_test(tst_loginhelper SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_loginhelper.cpp
     ENVIRONMENT LUMENSWAP_HELPER=$<TARGET_FILE:lumenswaphelper>)
+lumenswap_add_test(tst_switchmode_responsive
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_switchmode_responsive.cpp
+    ENVIRONMENT XDG_CURRENT_DESKTOP=KDE)

@@ -204,19 +204,46 @@ private Q_SLOTS:
         }
     }
 
-    // The real setting, through the status menu's item: two toggles come back.
+    // The real setting, through the status menu's item: two toggles come back. Each runs off
+    // the GUI thread, so the test waits for its result.
     void toggleTwiceReturnsTheDesktopToWhereItWas() {
         Launch launch;
         QAction* item = launch.statusMenuItem(QStringLiteral("switchMode:"));
         QVERIFY(item);
-        item->trigger();
-        QVERIFY2(keyfileContent().contains("color-scheme='prefer-dark'"), keyfileContent());
-        item->trigger();
-        QVERIFY2(keyfileContent().contains("color-scheme='default'"), keyfileContent());
-        item->trigger();
-        QVERIFY(keyfileContent().contains("color-scheme='prefer-dark'"));
-        item->trigger();
-        QVERIFY(keyfileContent().contains("color-scheme='default'"));
+        QSignalSpy finished(launch.delegate, &AppDelegate::appearanceSwitchFinished);
+        for (const QByteArray expected : {"color-scheme='prefer-dark'", "color-scheme='default'",
+                                          "color-scheme='prefer-dark'", "color-scheme='default'"}) {
+            const qsizetype before = finished.size();
+            item->trigger();
+            QTRY_COMPARE(finished.size(), before + 1);
+            QCOMPARE(finished.last().at(0).toBool(), true);
+            QVERIFY2(keyfileContent().contains(expected), keyfileContent());
+        }
+    }
+
+    // Toggles chosen faster than they run wait for each other: each reads what the one before
+    // it wrote, so an even number of them ends where the desktop started.
+    void quickTogglesRunOneAfterAnother() {
+        Launch launch;
+        QAction* item = launch.statusMenuItem(QStringLiteral("switchMode:"));
+        QVERIFY(item);
+        const bool darkBefore = keyfileContent().contains("color-scheme='prefer-dark'");
+        QSignalSpy finished(launch.delegate, &AppDelegate::appearanceSwitchFinished);
+        for (int i = 0; i < 6; ++i) {
+            item->trigger();
+        }
+        QTRY_COMPARE(finished.size(), 6);
+        for (const QList<QVariant>& outcome : finished) {
+            QCOMPARE(outcome.at(0).toBool(), true);
+        }
+        QCOMPARE(keyfileContent().contains("color-scheme='prefer-dark'"), darkBefore);
+        bool called = false;
+        launch.delegate->runAppearanceSwitch([&called](bool ok, const QString& reason) {
+            QVERIFY2(ok, qPrintable(reason));
+            called = true;
+        });
+        QTRY_VERIFY(called);
+        QCOMPARE(keyfileContent().contains("color-scheme='prefer-dark'"), !darkBefore);
     }
 };
 

@@ -23,8 +23,11 @@ private Q_SLOTS:
         });
         QAction* item = launch.statusMenuItem(QStringLiteral("switchMode:"));
         QVERIFY(item);
+        QSignalSpy finished(launch.delegate, &AppDelegate::appearanceSwitchFinished);
         item->trigger();
         item->trigger();
+        QTRY_COMPARE(finished.size(), 2);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
         QCoreApplication::processEvents();
         Alert::setTestResponder({});
         QCOMPARE(alerts, 0);

@@ -36,6 +36,8 @@ e2e_begin() {
 
     xvfb_pid=
     trayer_pid=
+    bus_pid=
+    bus_services=()
     app_pids=()
     trap cleanup EXIT
     trap 'exit 143' TERM
@@ -72,6 +74,7 @@ cleanup() {
             echo "screen at the failure: $artifacts/failure.png" >&2
     fi
     for pid in "${app_pids[@]}"; do stop_process "$pid"; done
+    stop_session_bus
     stop_process "$trayer_pid"
     stop_process "$xvfb_pid"
     if [ $status -eq 0 ]; then
@@ -160,6 +163,93 @@ start_desktop() {
     panel=
     wait_for 20 "trayer's panel" find_panel
 }
+
+# --- A session bus with the desktop's real settings services ----------------------------
+
+# start_session_bus <XDG_CURRENT_DESKTOP> <gtk|kde>: a private dbus-daemon with a
+# configuration of its own whose only activatable services are dconf-service, xfconfd and the
+# portal with the given back end. The session environment (the app's, and through the bus
+# the services') becomes that desktop's, with GSettings on dconf.
+start_session_bus() {
+    local desktop=$1 portal=$2 backend dir=$work/bus
+    case $portal in
+        gtk) backend=/usr/libexec/xdg-desktop-portal-gtk ;;
+        kde) backend=/usr/lib/x86_64-linux-gnu/libexec/xdg-desktop-portal-kde ;;
+    esac
+    mkdir -p "$dir/services" "$dir/portals"
+    cp "/usr/share/xdg-desktop-portal/portals/$portal.portal" "$dir/portals/"
+    bus_services=(ca.desrt.dconf org.xfce.Xfconf org.freedesktop.portal.Desktop
+        "org.freedesktop.impl.portal.desktop.$portal")
+    local name exec
+    for name in "${bus_services[@]}"; do
+        case $name in
+            ca.desrt.dconf) exec=/usr/libexec/dconf-service ;;
+            org.xfce.Xfconf) exec=/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd ;;
+            org.freedesktop.portal.Desktop) exec=/usr/libexec/xdg-desktop-portal ;;
+            *) exec=$backend ;;
+        esac
+        [ -x "$exec" ] || fail "$exec is missing; run scripts/bootstrap.sh"
+        printf '[D-BUS Service]\nName=%s\nExec=%s\n' "$name" "$exec" >"$dir/services/$name.service"
+    done
+    cat >"$dir/session.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$dir</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$dir/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    local i
+    for i in "${!session_env[@]}"; do
+        case ${session_env[$i]} in
+            XDG_CURRENT_DESKTOP=* | GSETTINGS_BACKEND=* | DBUS_SESSION_BUS_ADDRESS=*)
+                unset "session_env[$i]" ;;
+        esac
+    done
+    session_env+=("XDG_CURRENT_DESKTOP=$desktop" "GSETTINGS_BACKEND=dconf"
+        "XDG_DATA_DIRS=/usr/local/share:/usr/share" "XDG_DESKTOP_PORTAL_DIR=$dir/portals"
+        "GTK_A11Y=none" "GIO_USE_VFS=local")
+    # KDE's portal reads the colour scheme from its palette, which Plasma's platform theme
+    # fills; only the bus (and so the services it starts) gets it.
+    local extra=()
+    [ "$portal" = kde ] && extra=(QT_QPA_PLATFORMTHEME=kde)
+    (exec_in_session "${extra[@]}" dbus-daemon --config-file="$dir/session.conf" --nofork \
+        --print-address=3 3>"$dir/address") >"$work/bus.log" 2>&1 &
+    bus_pid=$!
+    wait_for 20 "the session bus" test -s "$dir/address"
+    session_env+=("DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/address")")
+}
+
+# Ends the services the bus started, by the pids it reports, then the bus.
+stop_session_bus() {
+    [ -n "$bus_pid" ] || return 0
+    local name pid
+    for name in "${bus_services[@]}"; do
+        pid=$(in_session gdbus call --session --dest org.freedesktop.DBus \
+            --object-path /org/freedesktop/DBus \
+            --method org.freedesktop.DBus.GetConnectionUnixProcessID "$name" 2>/dev/null |
+            sed -n 's/^(uint32 \([0-9]*\),)$/\1/p')
+        [ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null
+    done
+    stop_process "$bus_pid"
+    bus_pid=
+}
+
+# portal_color_scheme: what the portal serves applications (0 none, 1 dark, 2 light).
+portal_color_scheme() {
+    in_session gdbus call --session --dest org.freedesktop.portal.Desktop \
+        --object-path /org/freedesktop/portal/desktop \
+        --method org.freedesktop.portal.Settings.Read org.freedesktop.appearance color-scheme \
+        2>/dev/null | sed -n 's/^(<<uint32 \([0-9]*\)>>,)$/\1/p'
+}
+portal_is() { [ "$(portal_color_scheme)" = "$1" ]; }
 
 # --- Windows of the app ----------------------------------------------------------------
 

@@ -13,9 +13,11 @@ lumenswap_add_test(tst_appearance_no_schema
     ENVIRONMENT XDG_CURRENT_DESKTOP=GNOME GSETTINGS_SCHEMA_DIR=${empty_schemas}
                 XDG_DATA_DIRS=${empty_schemas})
 
+# A desktop without a backend falls back to GNOME's color-scheme key; here it is not installed.
 lumenswap_add_test(tst_appearance_unknown_desktop
     SOURCES ${appearance_dir}/tst_appearance_unknown_desktop.cpp
-    ENVIRONMENT XDG_CURRENT_DESKTOP=Unknown)
+    ENVIRONMENT XDG_CURRENT_DESKTOP=Unknown GSETTINGS_SCHEMA_DIR=${empty_schemas}
+                XDG_DATA_DIRS=${empty_schemas})
 
 find_program(GLIB_COMPILE_SCHEMAS glib-compile-schemas REQUIRED)
 set(legacy_schemas ${CMAKE_CURRENT_BINARY_DIR}/legacy-schemas)

@@ -12,7 +12,9 @@
 #include <optional>
 
 // A desktop whose appearance is its own schema's gtk-theme (Cinnamon or MATE, chosen by the
-// build: XDG_CURRENT_DESKTOP, the schema and its keyfile group), on the keyfile backend.
+// build: XDG_CURRENT_DESKTOP, the schema and its keyfile group) where GNOME's interface schema is
+// not installed, on the keyfile backend: the theme alone can switch. The desktops with GNOME's
+// color-scheme beside it are tested on dconf and the portal (tst_appearance_session).
 class TestAppearanceDesktops : public QObject {
     Q_OBJECT
 
@@ -56,40 +58,6 @@ private Q_SLOTS:
         }
     }
 
-    void toggleTwiceRestoresTheme_data() {
-        QTest::addColumn<QString>("theme");
-        QTest::addColumn<QString>("toggled");
-        QTest::addColumn<bool>("darkAfter");
-        QTest::newRow("Adwaita") << "Adwaita"
-                                 << "Adwaita-dark" << true;
-        QTest::newRow("Yaru accent dark") << "Yaru-blue-dark"
-                                          << "Yaru-blue" << false;
-        QTest::newRow("Mint-Y") << "Mint-Y"
-                                << "Mint-Y-Dark" << true;
-        QTest::newRow("Mint-Y accent dark") << "Mint-Y-Dark-Aqua"
-                                            << "Mint-Y-Aqua" << false;
-    }
-    void toggleTwiceRestoresTheme() {
-        QFETCH(QString, theme);
-        QFETCH(QString, toggled);
-        QFETCH(bool, darkAfter);
-        seed(theme);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
-        const std::unique_ptr<Appearance> backend = Appearance::current();
-        QVERIFY(backend);
-
-        QVariantMap errorInfo;
-        QVERIFY2(toggle(&errorInfo), qPrintable(errorInfo.value("errorMessage").toString()));
-        QCOMPARE(storedTheme(), InterfaceKeyfile::quoted(toggled));
-        QCOMPARE(backend->isDark(), std::optional<bool>(darkAfter));
-
-        QVERIFY2(toggle(&errorInfo), qPrintable(errorInfo.value("errorMessage").toString()));
-        QCOMPARE(storedTheme(), InterfaceKeyfile::quoted(theme));
-        QCOMPARE(backend->isDark(), std::optional<bool>(!darkAfter));
-    }
-
     void unknownThemeStaysUntouched_data() {
         QTest::addColumn<QString>("theme");
         QTest::newRow("MATE's default") << "Menta";
@@ -113,6 +81,9 @@ private Q_SLOTS:
         QVariantMap errorInfo;
         QVERIFY(!toggle(&errorInfo));
         QCOMPARE(errorInfo.value("errorNumber").toInt(), -1728);
+        const QString reason = errorInfo.value("errorBriefMessage").toString();
+        QVERIFY2(reason.contains(theme) && reason.contains(QLatin1String("no known")),
+                 qPrintable(reason));
         QCOMPARE(storedTheme(), InterfaceKeyfile::quoted(theme));
         QCOMPARE(liveTheme(), theme);
     }

@@ -11,29 +11,9 @@
 
 Q_DECLARE_METATYPE(std::optional<bool>)
 
-// The GNOME backend on the GSettings keyfile backend with the installed interface schema.
+// Choosing a backend from the desktop list, and the GTK theme pairs (pure decisions).
 class TestAppearanceGnome : public QObject {
     Q_OBJECT
-
-private:
-    QString keyfile() const {
-        return qEnvironmentVariable("XDG_CONFIG_HOME") +
-               QStringLiteral("/glib-2.0/settings/keyfile");
-    }
-
-    // Rewrites the keyfile under the running backend and waits until GSettings has reloaded
-    // it. The reload is only visible through the darkness, so a write that keeps the darkness
-    // goes through the opposite one first.
-    void seed(Appearance& backend, const QString& colorScheme, const QString& gtkTheme) {
-        const bool dark = colorScheme == QLatin1String("prefer-dark");
-        if (backend.isDark() == dark) {
-            QVERIFY(InterfaceKeyfile::write(
-                keyfile(), dark ? QStringLiteral("default") : QStringLiteral("prefer-dark"), {}));
-            QTRY_COMPARE(backend.isDark(), std::optional<bool>(!dark));
-        }
-        QVERIFY(InterfaceKeyfile::write(keyfile(), colorScheme, gtkTheme));
-        QTRY_COMPARE(backend.isDark(), std::optional<bool>(dark));
-    }
 
 private Q_SLOTS:
     void choosesBackendFromDesktopList_data() {
@@ -120,53 +100,6 @@ private Q_SLOTS:
         QCOMPARE(GtkThemePair::isDark(theme), isDark);
         QCOMPARE(GtkThemePair::counterpart(theme, false).value_or(QString()), light);
         QCOMPARE(GtkThemePair::counterpart(theme, true).value_or(QString()), dark);
-    }
-
-    void writesColorSchemeAndThemeAndReadsBack_data() {
-        QTest::addColumn<QString>("colorScheme");
-        QTest::addColumn<QString>("gtkTheme");
-        QTest::addColumn<bool>("setDark");
-        QTest::addColumn<QString>("expectedColorScheme");
-        QTest::addColumn<QString>("expectedGtkTheme");
-        QTest::newRow("light to dark") << "default"
-                                       << "Adwaita" << true << "prefer-dark"
-                                       << "Adwaita-dark";
-        QTest::newRow("dark to light writes default") << "prefer-dark"
-                                                      << "Yaru-dark" << false << "default"
-                                                      << "Yaru";
-        QTest::newRow("prefer-light counts as light") << "prefer-light"
-                                                      << "Yaru-blue" << true << "prefer-dark"
-                                                      << "Yaru-blue-dark";
-        QTest::newRow("prefer-light kept when going light") << "prefer-light"
-                                                            << "Adwaita" << false << "prefer-light"
-                                                            << "Adwaita";
-        QTest::newRow("unknown theme untouched") << "default"
-                                                 << "Arc" << true << "prefer-dark"
-                                                 << "Arc";
-        QTest::newRow("theme out of step mended") << "default"
-                                                  << "Adwaita-dark" << false << "default"
-                                                  << "Adwaita";
-    }
-    void writesColorSchemeAndThemeAndReadsBack() {
-        QFETCH(QString, colorScheme);
-        QFETCH(QString, gtkTheme);
-        QFETCH(bool, setDark);
-        QFETCH(QString, expectedColorScheme);
-        QFETCH(QString, expectedGtkTheme);
-
-        const std::unique_ptr<Appearance> backend = Appearance::backendForDesktop("GNOME");
-        QVERIFY(backend);
-        seed(*backend, colorScheme, gtkTheme);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
-
-        QVERIFY(backend->setDark(setDark));
-        QCOMPARE(backend->isDark(), std::optional<bool>(setDark));
-        QCOMPARE(InterfaceKeyfile::value(keyfile(), "color-scheme"),
-                 InterfaceKeyfile::quoted(expectedColorScheme));
-        QCOMPARE(InterfaceKeyfile::value(keyfile(), "gtk-theme"),
-                 InterfaceKeyfile::quoted(expectedGtkTheme));
     }
 };
 

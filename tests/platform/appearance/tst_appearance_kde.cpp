@@ -48,8 +48,9 @@ QByteArray globalsFor(const char* scheme, const char* background) {
 
 }  // namespace
 
-// The KDE backend against a plasma-apply-colorscheme stand-in that writes kdeglobals in the
-// test's XDG_CONFIG_HOME (XDG_CURRENT_DESKTOP=KDE comes from the test's environment).
+// The KDE backend against plasma-apply-colorscheme stand-ins, for the failures the real tool
+// cannot be made to show (an error or a false success with exit 0, a hang); the switch itself
+// runs against the real tool in tst_appearance_session_kde. Also the window-colour rule.
 class TestAppearanceKde : public QObject {
     Q_OBJECT
 
@@ -78,32 +79,6 @@ private Q_SLOTS:
     }
     void init() { QVERIFY(StandIn::install(m_bin.path(), kTool, plasmaScript())); }
 
-    void toggleScriptFlipsTheDesktopAndBack() {
-        const std::unique_ptr<Appearance> backend = Appearance::current();
-        QVERIFY(backend);
-        QCOMPARE(backend->name(), QStringLiteral("KDE"));
-        QVERIFY(!QFile::exists(globalsPath()));
-        QCOMPARE(backend->isDark(), std::optional<bool>(false));  // Plasma's default is light
-
-        const QByteArray light = globalsFor("BreezeLight", "239,240,241");
-        setGlobals(light);
-        const QString source = AppDelegate::appearanceToggleScript();
-        QVariantMap errorInfo;
-        QCOMPARE(AppleScript(source).executeAndReturnError(&errorInfo), QVariant(true));
-        QVERIFY(errorInfo.isEmpty());
-        QCOMPARE(globals(), globalsFor("BreezeDark", "41,44,48"));
-
-        QCOMPARE(AppleScript(source).executeAndReturnError(&errorInfo), QVariant(false));
-        QVERIFY(errorInfo.isEmpty());
-        QCOMPARE(globals(), light);
-    }
-
-    void alreadySetSchemeCounts() {
-        setGlobals(globalsFor("BreezeDark", "41,44,48"));
-        QVERIFY(Appearance::current()->setDark(true));
-        QCOMPARE(Appearance::current()->isDark(), std::optional<bool>(true));
-    }
-
     void failingToolChangesNothing_data() {
         QTest::addColumn<QByteArray>("script");
         QTest::newRow("error with exit 0") << plasmaScript(
@@ -128,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(!AppleScript(AppDelegate::appearanceToggleScript())
                      .executeAndReturnError(&errorInfo)
                      .isValid());
-        QVERIFY(!errorInfo.isEmpty());
+        QVERIFY(!errorInfo.value("errorBriefMessage").toString().isEmpty());
         QCOMPARE(globals(), light);
     }
 

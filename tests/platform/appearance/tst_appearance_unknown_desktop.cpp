@@ -6,8 +6,9 @@
 #include <QFile>
 #include <QtTest>
 
-// Desktops without an appearance backend: System Events runs but has no appearance
-// preferences, so the toggle fails and no setting is written.
+// Desktops without an appearance backend fall back to GNOME's color-scheme key; where its
+// schema is not installed (the test's schema folders are empty) the toggle fails, says why and
+// writes nothing.
 class TestAppearanceUnknownDesktop : public QObject {
     Q_OBJECT
 
@@ -20,22 +21,27 @@ private Q_SLOTS:
             qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/glib-2.0/settings/keyfile");
     }
 
-    void toggleFailsAndChangesNothing_data() {
+    void toggleFailsWithReasonAndChangesNothing_data() {
         QTest::addColumn<QByteArray>("desktop");
-        QTest::newRow("from the test's environment") << qgetenv("XDG_CURRENT_DESKTOP");
-        QTest::newRow("unset") << QByteArray();
-        QTest::newRow("empty") << QByteArray("");
-        QTest::newRow("Pantheon") << QByteArray("Pantheon");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("from the test's environment")
+            << qgetenv("XDG_CURRENT_DESKTOP") << QStringLiteral("(Unknown)");
+        QTest::newRow("Sway") << QByteArray("sway") << QStringLiteral("(sway)");
+        QTest::newRow("unset") << QByteArray() << QStringLiteral("No desktop is named");
+        QTest::newRow("empty") << QByteArray("") << QStringLiteral("No desktop is named");
+        QTest::newRow("Pantheon") << QByteArray("Pantheon") << QStringLiteral("(Pantheon)");
     }
-    void toggleFailsAndChangesNothing() {
+    void toggleFailsWithReasonAndChangesNothing() {
         QFETCH(QByteArray, desktop);
+        QFETCH(QString, named);
         TestEnvironment environment;  // restores XDG_CURRENT_DESKTOP after the row
         if (desktop.isNull()) {
             environment.unset("XDG_CURRENT_DESKTOP");
         } else {
             environment.set("XDG_CURRENT_DESKTOP", desktop);
         }
-        QVERIFY(!Appearance::current());
+        QVERIFY(!Appearance::backendForDesktop(QString::fromUtf8(desktop)));
+        QCOMPARE(Appearance::current()->name(), QStringLiteral("color-scheme"));
 
         const QString toggle = QStringLiteral(
             "tell application \"System Events\"\ntell appearance preferences\n"
@@ -43,9 +49,10 @@ private Q_SLOTS:
         QVariantMap errorInfo;
         QVERIFY(!AppleScript(toggle).executeAndReturnError(&errorInfo).isValid());
         QCOMPARE(errorInfo.value("errorNumber").toInt(), -1728);
-        QCOMPARE(errorInfo.value("errorMessage").toString(),
-                 QStringLiteral("Can't get appearance preferences of application \"System "
-                                "Events\"."));
+        const QString reason = errorInfo.value("errorBriefMessage").toString();
+        QVERIFY2(reason.contains(named), qPrintable(reason));
+        QVERIFY2(reason.contains(QLatin1String("org.gnome.desktop.interface color-scheme")),
+                 qPrintable(reason));
         QVERIFY(!QFile::exists(m_keyfile));
     }
 };

@@ -31,8 +31,9 @@ const QByteArray kWrites = "printf '%s\\n' \"$6\" > \"$state\"";
 
 }  // namespace
 
-// The Xfce backend against an xfconf-query stand-in, with GNOME's color-scheme on the
-// GSettings keyfile backend (XDG_CURRENT_DESKTOP=XFCE comes from the test's environment).
+// The Xfce backend against xfconf-query stand-ins, for the failures the real tool cannot be made
+// to show (a refused or silently ignored write, a hang, a garbled answer); the switch itself runs
+// against the real xfconfd in tst_appearance_session_xfce.
 class TestAppearanceXfce : public QObject {
     Q_OBJECT
 
@@ -67,21 +68,6 @@ private Q_SLOTS:
     }
     void init() { installTool(kWrites); }
 
-    void toggleScriptFlipsTheDesktopAndBack() {
-        setTheme(QStringLiteral("Adwaita"));
-        const QString source = AppDelegate::appearanceToggleScript();
-        QVariantMap errorInfo;
-        QCOMPARE(AppleScript(source).executeAndReturnError(&errorInfo), QVariant(true));
-        QVERIFY(errorInfo.isEmpty());
-        QCOMPARE(theme(), QStringLiteral("Adwaita-dark"));
-        QCOMPARE(colorScheme(), QStringLiteral("'prefer-dark'"));
-
-        QCOMPARE(AppleScript(source).executeAndReturnError(&errorInfo), QVariant(false));
-        QVERIFY(errorInfo.isEmpty());
-        QCOMPARE(theme(), QStringLiteral("Adwaita"));
-        QCOMPARE(colorScheme(), QStringLiteral("'default'"));
-    }
-
     void choosesBackendFromDesktopList_data() {
         QTest::addColumn<QString>("desktops");
         QTest::addColumn<QString>("backend");
@@ -101,49 +87,6 @@ private Q_SLOTS:
         QFETCH(QString, backend);
         const std::unique_ptr<Appearance> chosen = Appearance::backendForDesktop(desktops);
         QCOMPARE(chosen ? chosen->name() : QString(), backend);
-    }
-
-    void pairedThemeFollows_data() {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<QString>("to");
-        QTest::newRow("Greybird to dark") << "Greybird" << true << "Greybird-dark";
-        QTest::newRow("Greybird-dark to light") << "Greybird-dark" << false << "Greybird";
-        QTest::newRow("Yaru accent to dark") << "Yaru-blue" << true << "Yaru-blue-dark";
-        QTest::newRow("already dark") << "Adwaita-dark" << true << "Adwaita-dark";
-    }
-    void pairedThemeFollows() {
-        QFETCH(QString, from);
-        QFETCH(bool, dark);
-        QFETCH(QString, to);
-        setTheme(from);
-        const std::unique_ptr<Appearance> backend = Appearance::current();
-        QVERIFY(backend);
-        QCOMPARE(backend->isDark(), std::optional<bool>(from.endsWith(QLatin1String("-dark"))));
-        QVERIFY(backend->setDark(dark));
-        QCOMPARE(theme(), to);
-        QCOMPARE(colorScheme(),
-                 dark ? QStringLiteral("'prefer-dark'") : QStringLiteral("'default'"));
-        QCOMPARE(backend->isDark(), std::optional<bool>(dark));
-    }
-
-    // A theme outside the known pairs keeps its name; the color-scheme key alone switches.
-    void unknownThemeIsLeftAlone_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("unknown") << "Numix";
-        QTest::newRow("unknown -dark") << "Arc-dark";
-        QTest::newRow("known name in other case") << "adwaita";
-        QTest::newRow("doubled suffix") << "Greybird-dark-dark";
-    }
-    void unknownThemeIsLeftAlone() {
-        QFETCH(QString, name);
-        setTheme(name);
-        const std::unique_ptr<Appearance> backend = Appearance::current();
-        for (const bool dark : {true, false}) {
-            QVERIFY(backend->setDark(dark));
-            QCOMPARE(backend->isDark(), std::optional<bool>(dark));
-            QCOMPARE(theme(), name);
-        }
     }
 
     void failingToolChangesNothing_data() {
@@ -170,16 +113,27 @@ private Q_SLOTS:
         QVERIFY(!AppleScript(AppDelegate::appearanceToggleScript())
                      .executeAndReturnError(&errorInfo)
                      .isValid());
-        QVERIFY(!errorInfo.isEmpty());
+        QVERIFY(!errorInfo.value("errorBriefMessage").toString().isEmpty());
         QCOMPARE(theme(), QStringLiteral("Adwaita"));
         QCOMPARE(colorScheme(), colorSchemeBefore);
     }
 
-    void hangingReadIsBounded() {
-        QVERIFY(StandIn::install(m_bin.path(), kTool, "exec sleep 30\n"));
+    void unreadableThemeIsAnError_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("hangs") << QByteArray("exec sleep 30\n") << "did not answer";
+        QTest::newRow("empty answer") << QByteArray("exit 0\n") << "no theme name";
+        QTest::newRow("other error")
+            << QByteArray("echo 'Channel \"xsettings\" is locked' >&2; exit 1\n") << "is locked";
+    }
+    void unreadableThemeIsAnError() {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, reason);
+        QVERIFY(StandIn::install(m_bin.path(), kTool, script));
         const std::unique_ptr<Appearance> backend = Appearance::current();
         QCOMPARE(backend->isDark(), std::optional<bool>());
         QVERIFY(!backend->setDark(true));
+        QVERIFY2(backend->failureReason().contains(reason), qPrintable(backend->failureReason()));
     }
 };
 

@@ -1,0 +1,149 @@
+#include "app/AppDelegate.h"
+#include "platform/script/AppleScript.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/appearance/KdeGlobals.h"
+#include "platform/appearance/PortalAppearance.h"
+#include "support/DesktopSession.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<bool>)
+
+namespace {
+
+const QString kTool = QStringLiteral("plasma-apply-colorscheme");
+
+QString globalsPath() {
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/kdeglobals");
+}
+
+// The scheme kdeglobals names ([General] ColorScheme), empty when none.
+QString appliedScheme() {
+    QFile file(globalsPath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    bool inGeneral = false;
+    for (const QByteArray& rawLine : file.readAll().split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.startsWith('[')) {
+            inGeneral = line == "[General]";
+        } else if (inGeneral && line.startsWith("ColorScheme=")) {
+            return QString::fromUtf8(line.mid(12));
+        }
+    }
+    return {};
+}
+
+// What kdeglobals names after applying a Breeze scheme: Plasma leaves out its default,
+// BreezeLight.
+QString namedScheme(bool dark) {
+    return dark ? QStringLiteral("BreezeDark") : QString();
+}
+
+int portalValue(bool dark) {
+    return dark ? PortalAppearance::PreferDark : PortalAppearance::PreferLight;
+}
+
+}  // namespace
+
+// KDE Plasma on its real parts: Plasma's own plasma-apply-colorscheme (offscreen, as there is no
+// display) writing kdeglobals, and the portal with KDE's back end reading it back, on a private
+// bus.
+class TestAppearanceSessionKde : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DesktopSession> m_session;
+    PortalListener m_listener;
+
+    void apply(const QString& scheme, bool dark) {
+        QProcess tool;
+        tool.start(kTool, {scheme});
+        QVERIFY(tool.waitForFinished());
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(appliedScheme(), namedScheme(dark));
+    }
+
+    void toggleTo(bool dark) {
+        const int announcedBefore = int(m_listener.announced.size());
+        QVariantMap errorInfo;
+        const QVariant result =
+            AppleScript(AppDelegate::appearanceToggleScript()).executeAndReturnError(&errorInfo);
+        QVERIFY2(result.isValid(), qPrintable(errorInfo.value("errorBriefMessage").toString()));
+        QCOMPARE(result, QVariant(dark));
+        QCOMPARE(appliedScheme(), namedScheme(dark));
+        QCOMPARE(KdeGlobals::isDark(), std::optional<bool>(dark));
+        QTRY_COMPARE(PortalAppearance::colorScheme(), std::optional<int>(portalValue(dark)));
+        QTRY_VERIFY(m_listener.announced.size() > announcedBefore);
+        QCOMPARE(m_listener.announced.last(), uint(portalValue(dark)));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (QStandardPaths::findExecutable(kTool).isEmpty()) {
+            QSKIP("plasma-apply-colorscheme is not installed (scripts/bootstrap.sh)");
+        }
+        m_session = std::make_unique<DesktopSession>("KDE", DesktopSession::Portal::Kde);
+        if (m_session->notInstalled()) {
+            QSKIP(qPrintable(m_session->missing()));
+        }
+        QVERIFY2(m_session->missing().isEmpty(), qPrintable(m_session->missing()));
+        QVERIFY(PortalAppearance::colorScheme().has_value());
+        QVERIFY(m_listener.listen());
+    }
+    void cleanupTestCase() { m_session.reset(); }
+
+    // First, in the fresh HOME: no kdeglobals yet, which is Plasma's light default.
+    void fromNoSettings() {
+        QVERIFY(!QFile::exists(globalsPath()));
+        QCOMPARE(PortalAppearance::colorScheme(), std::optional<int>(portalValue(false)));
+        toggleTo(true);
+        toggleTo(false);
+        qInfo("KDE | no kdeglobals -> BreezeDark -> BreezeLight | portal 2 -> 1 -> 2");
+    }
+
+    // The tool answers that the scheme is already set, with exit 0: that counts.
+    void alreadyAppliedSchemeCounts() {
+        apply(QStringLiteral("BreezeDark"), true);
+        const std::unique_ptr<Appearance> backend = Appearance::current();
+        QVERIFY2(backend->setDark(true), qPrintable(backend->failureReason()));
+        QCOMPARE(backend->isDark(), std::optional<bool>(true));
+    }
+
+    void twoTogglesRestoreTheStart_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << "BreezeLight" << false;
+        QTest::newRow("dark") << "BreezeDark" << true;
+    }
+    void twoTogglesRestoreTheStart() {
+        QFETCH(QString, scheme);
+        QFETCH(bool, dark);
+        apply(scheme, dark);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QTRY_COMPARE(PortalAppearance::colorScheme(), std::optional<int>(portalValue(dark)));
+        toggleTo(!dark);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        toggleTo(dark);
+        qInfo("KDE | %s -> %s -> %s | portal %d -> %d -> %d", qPrintable(scheme),
+              dark ? "BreezeLight" : "BreezeDark", qPrintable(scheme), portalValue(dark),
+              portalValue(!dark), portalValue(dark));
+    }
+};
+
+LUMENSWAP_TEST_GUILESS_MAIN(TestAppearanceSessionKde)
+#include "tst_appearance_session_kde.moc"
