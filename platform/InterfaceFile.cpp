@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,7 +102,13 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
     if (!file.open(QIODevice::ReadOnly)) {
         return fail(QStringLiteral("cannot open %1: %2").arg(m_path, file.errorString()));
     }
+    // No Designer plugins: the files use the toolkit's own classes only, and QUiLoader's
+    // constructor loads every plugin in "designer" below each library path (one pulls in Qt
+    // Quick). So it is built while the library paths are empty.
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
     StrictUiLoader loader;
+    QCoreApplication::setLibraryPaths(libraryPaths);
     // Images named in the file are found beside it.
     loader.setWorkingDirectory(QFileInfo(m_path).absoluteDir());
     m_root.reset(loader.load(&file));

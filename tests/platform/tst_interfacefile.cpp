@@ -215,6 +215,29 @@ private Q_SLOTS:
         QVERIFY(TestController::instances >= before);
     }
 
+    // Designer's plugins are never loaded (one pulls in Qt Quick), and the toolkit's library
+    // paths, emptied while the loader is built, are as they were.
+    void loadsNoDesignerPlugins() {
+        const QStringList paths = QCoreApplication::libraryPaths();
+        Owner owner;
+        InterfaceFile file(writeVariant(fixture()));
+        QVERIFY2(file.load(&owner), qPrintable(file.errorString()));
+        QCOMPARE(QCoreApplication::libraryPaths(), paths);
+
+        bool installed = false;
+        for (const QString& path : paths) {
+            installed = installed || !QDir(path + QStringLiteral("/designer"))
+                                          .entryList({QStringLiteral("*.so")}, QDir::Files)
+                                          .isEmpty();
+        }
+        if (!installed) {
+            QSKIP("no Designer plugins are installed here");
+        }
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("/designer/"));
+    }
+
     void missingFile() {
         InterfaceFile byPath(m_dir.filePath(QStringLiteral("absent.ui")));
         QVERIFY(!byPath.load(nullptr));
