@@ -11,7 +11,8 @@
 #
 # usage: bench/start-vs-floor.sh [start] [toggle] [stall]     (all three when none is named)
 # environment: BUILD (default build/default, the release build), RUNS (default 10),
-#              KDE_TOOL_DELAY (seconds the KDE tool takes, as in a Plasma session; 0.29)
+#              KDE_TOOL_DELAY (seconds the KDE tool takes, as in a Plasma session; 0.29),
+#              PRELOAD (libraries mapped into lumenswap at start, to price one: libcurl.so.4)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -130,13 +131,14 @@ start_desktop() {
 
 start_section() {
     start_desktop
-    echo "shared libraries: lumenswap $(ldd "$program" | wc -l), floor $(ldd "$floor" | wc -l)"
+    echo "shared libraries: lumenswap $(ldd "$program" | wc -l), floor $(ldd "$floor" | wc -l)" \
+        "${PRELOAD:+(lumenswap with $PRELOAD preloaded)}"
     local i
     : >"$work/start-program" && : >"$work/start-floor"
     for ((i = 0; i <= runs; i++)); do
         # A killed run leaves its lock behind; every start here finds none, as a first does.
         rm -f "$work/runtime"/*.lock
-        line_a=$(in_session "$measure" tray -- "$program")
+        line_a=$(in_session ${PRELOAD:+"LD_PRELOAD=$PRELOAD"} "$measure" tray -- "$program")
         line_b=$(in_session "$measure" tray -- "$floor")
         # The first pair warms the caches and is not counted.
         if [ "$i" -gt 0 ]; then
