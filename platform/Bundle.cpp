@@ -1,5 +1,6 @@
 #include "platform/Bundle.h"
 
+#include "platform/PrerenderedImage.h"
 #include "platform/PropertyList.h"
 
 #include <QCoreApplication>
@@ -7,12 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPixmap>
 
 #include "BuildSettings.h"
 
 namespace {
 constexpr qint64 kMaxInfoPlistSize = 1 << 20;
-}
+constexpr qint64 kMaxPrerenderedSize = 8 << 20;
+}  // namespace
 
 Bundle::Bundle(const QString& resourcePath) : m_resourcePath(QDir::cleanPath(resourcePath)) {}
 
@@ -65,11 +68,21 @@ QIcon Bundle::imageNamed(const QString& name) {
         return *found;
     }
     QIcon icon;
+    // Pixels rendered at build time first: they show without decoding (no image plugin is
+    // looked for), which keeps the start light.
+    if (const QString path = main().pathForResource(name, QStringLiteral("pixels"));
+        !path.isEmpty()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxPrerenderedSize) {
+            for (const QImage& image : PrerenderedImage::read(file.readAll())) {
+                icon.addPixmap(QPixmap::fromImage(image));
+            }
+        }
+    }
     for (const char* type : {"svg", "png"}) {
         const QString path = main().pathForResource(name, QString::fromLatin1(type));
-        if (!path.isEmpty()) {
+        if (icon.isNull() && !path.isEmpty()) {
             icon = QIcon(path);
-            break;
         }
     }
     if (!icon.isNull()) {

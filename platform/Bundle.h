@@ -23,8 +23,8 @@ public:
     QVariant objectForInfoDictionaryKey(const QString& key) const;
     QString bundleIdentifier() const;
 
-    // An image of the main bundle by name (name.svg, then name.png); a null icon when
-    // there is none. Images are read once and kept.
+    // An image of the main bundle by name (name.pixels, rendered at build time, then
+    // name.svg, then name.png); a null icon when there is none. Images are read once and kept.
     static QIcon imageNamed(const QString& name);
 
 private:
