@@ -1,6 +1,7 @@
 #include "shell/MVAppDelegateBase.h"
 
 #include "bindings/MVValueNotEqualToRef.h"
+#include "platform/DeferredInterfaceFile.h"
 #include "platform/WindowPlacement.h"
 #include "shell/BuildConstants.h"
 #include "shell/MVAboutBoxController.h"
@@ -51,6 +52,20 @@ void MVAppDelegateBase::applicationDidFinishLaunching(QObject*) {}
 
 void MVAppDelegateBase::applicationWillTerminate(QObject*) {}
 
+QMenu* MVAppDelegateBase::myHelpMenu() const {
+    if (!m_myHelpMenu) {
+        DeferredInterfaceFile::fill(this, "myHelpMenu");
+    }
+    return m_myHelpMenu;
+}
+
+QWidget* MVAppDelegateBase::prefWindow() const {
+    if (!m_prefWindow) {
+        DeferredInterfaceFile::fill(this, "prefWindow");
+    }
+    return m_prefWindow;
+}
+
 void MVAppDelegateBase::centerWindow(QWidget* window) {
     WindowPlacement::center(window);
 }
@@ -61,7 +76,7 @@ void MVAppDelegateBase::openPreferences(QObject*) {
 
 // Linux desktops have no Windows menu to leave the window out of.
 void MVAppDelegateBase::presentPreferencesWindow() {
-    QWidget* window = m_prefWindow;
+    QWidget* window = prefWindow();
     if (!window) {
         return;
     }
