@@ -5,7 +5,7 @@
 #include "prefs/SelectableToolbar.h"
 
 void MVAppDelegateBase::openPreferencesAtTab(int tab) {
-    QWidget* window = m_prefWindow;
+    QWidget* window = prefWindow();
     if (!window) {
         return;
     }

@@ -13,6 +13,8 @@ packages=(
     libcurl4-openssl-dev libplist-dev libplist-utils openssl fonts-dejavu-core
     # end-to-end tests: a private X server, a tray, input and screenshots
     xvfb xauth trayer xdotool x11-utils imagemagick dbus dbus-x11 desktop-file-utils xdg-utils xclip
+    # bench/: the start-up observer watches the X server's DAMAGE events
+    libxcb1-dev libxcb-damage0-dev
     # systemd's autostart generator checks our login entry; tzdata for the local-time tests
     systemd tzdata
     # installed tree and package: icons rendered from SVG, the metainfo's lint test, the

@@ -2,6 +2,7 @@
 
 #include "bindings/MVValueNotEqualToRef.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/DeferredInterfaceFile.h"
 #include "shell/BuildConstants.h"
 #include "shell/MVAboutBoxController.h"
 #include "shell/MVAppSupportUtility.h"
@@ -47,6 +48,20 @@ void MVAppDelegateBase::applicationDidFinishLaunching(QObject*) {}
 
 void MVAppDelegateBase::applicationWillTerminate(QObject*) {}
 
+QMenu* MVAppDelegateBase::myHelpMenu() const {
+    if (!m_myHelpMenu) {
+        DeferredInterfaceFile::fill(this, "myHelpMenu");
+    }
+    return m_myHelpMenu;
+}
+
+QWidget* MVAppDelegateBase::prefWindow() const {
+    if (!m_prefWindow) {
+        DeferredInterfaceFile::fill(this, "prefWindow");
+    }
+    return m_prefWindow;
+}
+
 void MVAppDelegateBase::centerWindow(QWidget* window) {
     WindowPlacement::center(window);
 }
@@ -57,7 +72,7 @@ void MVAppDelegateBase::openPreferences(QObject*) {
 
 // Linux desktops have no Windows menu to leave the window out of.
 void MVAppDelegateBase::presentPreferencesWindow() {
-    QWidget* window = m_prefWindow;
+    QWidget* window = prefWindow();
     if (!window) {
         return;
     }

@@ -28,9 +28,11 @@ public:
     MVAppDelegateBase();
     ~MVAppDelegateBase() override;
 
-    QMenu* myHelpMenu() const { return m_myHelpMenu; }
+    // Both windows' outlets are filled when their interface file is loaded, which asking for
+    // them does the first time: the main window holds the help menu.
+    QMenu* myHelpMenu() const;
     void setMyHelpMenu(QMenu* menu) { m_myHelpMenu = menu; }
-    QWidget* prefWindow() const { return m_prefWindow; }
+    QWidget* prefWindow() const;
     void setPrefWindow(QWidget* window) { m_prefWindow = window; }
 
     QString appName() const { return m_appName; }
@@ -57,7 +59,7 @@ public:
     // --- Update and support services (update/MVAppDelegateBaseUpdate.cpp,
     // shell/MVAppDelegateBaseSupport.cpp) ---
     // Puts "Software Update…" second in the application menu (the first menu of the main
-    // window's menu bar).
+    // window's menu bar), now or, when the window is not built yet, once it is.
     void adjustBeforeFinishingLaunching();
 
 public Q_SLOTS:
@@ -126,6 +128,8 @@ protected:
     void presentPreferencesWindow();
 
 private:
+    void addSoftwareUpdateItem(QWidget* mainWindow);
+
     QPointer<QMenu> m_myHelpMenu;
     QPointer<QWidget> m_prefWindow;
     bool m_finishedLaunching = false;

@@ -2,23 +2,39 @@
 #include "shell/MVAppDelegateBase.h"
 
 #include "platform/ui/MenuItem.h"
+#include "platform/launch/ApplicationObject.h"
 #include "update/MVPhoneHome.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include <memory>
+
 void MVAppDelegateBase::checkForLastReleaseAvailable(QObject*) {
     MVPhoneHome::sharedPhoneHome()->checkForLastReleaseAvailableWithNotify(this);
 }
 
 void MVAppDelegateBase::adjustBeforeFinishingLaunching() {
-    // The main menu is the menu bar of the main interface file's window, which holds
-    // the delegate.
-    QMainWindow* mainWindow = nullptr;
-    for (QObject* holder = parent(); holder && !mainWindow; holder = holder->parent()) {
-        mainWindow = qobject_cast<QMainWindow*>(holder);
+    // The main menu is the menu bar of the application's own window, which is built the
+    // first time it is needed: the item goes in when it is, the window staying unbuilt.
+    ApplicationObject& application = ApplicationObject::shared();
+    if (QWidget* window = application.builtMainWindow()) {
+        addSoftwareUpdateItem(window);
+        return;
     }
+    auto added = std::make_shared<QMetaObject::Connection>();
+    *added = connect(&application, &ApplicationObject::mainWindowChanged, this,
+                     [this, added](QWidget* window) {
+                         if (window) {
+                             QObject::disconnect(*added);
+                             addSoftwareUpdateItem(window);
+                         }
+                     });
+}
+
+void MVAppDelegateBase::addSoftwareUpdateItem(QWidget* window) {
+    auto* mainWindow = qobject_cast<QMainWindow*>(window);
     QMenuBar* mainMenu = mainWindow ? mainWindow->menuBar() : nullptr;
     const QList<QAction*> menus = mainMenu ? mainMenu->actions() : QList<QAction*>();
     QMenu* applicationMenu = menus.isEmpty() ? nullptr : menus.first()->menu();

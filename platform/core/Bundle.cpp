@@ -2,12 +2,14 @@
 
 #include "platform/core/InstallLayout.h"
 #include "platform/plist/PropertyList.h"
+#include "platform/core/PrerenderedImage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPixmap>
 
 namespace {
 constexpr qint64 kMaxInfoPlistSize = 1 << 20;
@@ -16,6 +18,8 @@ QString& defaultIdentifier() {
     static QString identifier;
     return identifier;
 }
+
+constexpr qint64 kMaxPrerenderedSize = 8 << 20;
 }  // namespace
 
 Bundle::Bundle(const QString& resourcePath) : m_resourcePath(QDir::cleanPath(resourcePath)) {}
@@ -73,11 +77,21 @@ QIcon Bundle::imageNamed(const QString& name) {
         return *found;
     }
     QIcon icon;
+    // Pixels rendered at build time first: they show without decoding (no image plugin is
+    // looked for), which keeps the start light.
+    if (const QString path = main().pathForResource(name, QStringLiteral("pixels"));
+        !path.isEmpty()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxPrerenderedSize) {
+            for (const QImage& image : PrerenderedImage::read(file.readAll())) {
+                icon.addPixmap(QPixmap::fromImage(image));
+            }
+        }
+    }
     for (const char* type : {"svg", "png"}) {
         const QString path = main().pathForResource(name, QString::fromLatin1(type));
-        if (!path.isEmpty()) {
+        if (icon.isNull() && !path.isEmpty()) {
             icon = QIcon(path);
-            break;
         }
     }
     if (!icon.isNull()) {

@@ -27,8 +27,8 @@ public:
     // none. The application sets it before anything reads an identifier.
     static void setDefaultIdentifier(const QString& identifier);
 
-    // An image of the main bundle by name (name.svg, then name.png); a null icon when
-    // there is none. Images are read once and kept.
+    // An image of the main bundle by name (name.pixels, rendered at build time, then
+    // name.svg, then name.png); a null icon when there is none. Images are read once and kept.
     static QIcon imageNamed(const QString& name);
 
 private:

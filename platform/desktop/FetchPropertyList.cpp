@@ -2,22 +2,17 @@
 
 #include "platform/desktop/Workspace.h"
 #include "platform/plist/PropertyList.h"
+#include "platform/desktop/CurlLibrary.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QUrl>
-
-#include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
 
 namespace {
-
-void initializeCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 size_t collect(char* data, size_t size, size_t count, void* userData) {
     auto* body = static_cast<QByteArray*>(userData);
@@ -53,8 +48,14 @@ QVariant fetchPropertyList(const QString& address, const FetchOptions& options) 
                            scheme != QStringLiteral("file"))) {
         return {};
     }
-    initializeCurlOnce();
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const CurlLibrary* lib = CurlLibrary::get();
+    if (!lib) {
+        static std::once_flag once;
+        std::call_once(once, [] { qWarning("%s", qPrintable(CurlLibrary::errorString())); });
+        return {};
+    }
+    std::unique_ptr<CURL, decltype(lib->curl_easy_cleanup)> curl(lib->curl_easy_init(),
+                                                                 lib->curl_easy_cleanup);
     if (!curl) {
         return {};
     }
@@ -67,32 +68,33 @@ QVariant fetchPropertyList(const QString& address, const FetchOptions& options) 
     QByteArray body;
     CURL* handle = curl.get();
     bool ok =
-        curl_easy_setopt(handle, CURLOPT_URL, encoded.constData()) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file") == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, FetchLimits::MaxRedirects) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, FetchLimits::ConnectTimeoutMs) ==
+        lib->curl_easy_setopt(handle, CURLOPT_URL, encoded.constData()) == CURLE_OK &&
+        lib->curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file") == CURLE_OK &&
+        lib->curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols) == CURLE_OK &&
+        lib->curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+        lib->curl_easy_setopt(handle, CURLOPT_MAXREDIRS, FetchLimits::MaxRedirects) == CURLE_OK &&
+        lib->curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+        lib->curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, FetchLimits::ConnectTimeoutMs) ==
             CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, FetchLimits::TotalTimeoutMs) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, FetchLimits::LowSpeedBytesPerSecond) ==
+        lib->curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, FetchLimits::TotalTimeoutMs) ==
             CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, FetchLimits::LowSpeedSeconds) ==
+        lib->curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT,
+                              FetchLimits::LowSpeedBytesPerSecond) == CURLE_OK &&
+        lib->curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, FetchLimits::LowSpeedSeconds) ==
             CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
-                         curl_off_t(FetchLimits::MaxResponseBytes)) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.constData()) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body) == CURLE_OK;
+        lib->curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                              curl_off_t(FetchLimits::MaxResponseBytes)) == CURLE_OK &&
+        lib->curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+        lib->curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+        lib->curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
+        lib->curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.constData()) == CURLE_OK &&
+        lib->curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect) == CURLE_OK &&
+        lib->curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body) == CURLE_OK;
     if (ok && !authorities.isEmpty()) {
-        ok = curl_easy_setopt(handle, CURLOPT_CAINFO, authorities.constData()) == CURLE_OK &&
-             curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr) == CURLE_OK;
+        ok = lib->curl_easy_setopt(handle, CURLOPT_CAINFO, authorities.constData()) == CURLE_OK &&
+             lib->curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr) == CURLE_OK;
     }
-    if (!ok || curl_easy_perform(handle) != CURLE_OK) {
+    if (!ok || lib->curl_easy_perform(handle) != CURLE_OK) {
         return {};
     }
     const QVariant root = PropertyList::read(body);

@@ -79,10 +79,10 @@ int applicationMain(int argc, char** argv) {
         std::fprintf(stderr, "lumenswap: %s\n", qPrintable(interface.errorString()));
         return 1;
     }
-    // The main file's windows live as long as the process.
-    std::unique_ptr<QWidget> mainWindow = interface.takeRoot();
+    // The main file's objects live as long as the process; it holds only what the status
+    // item needs, and the windows it names are built the first time they are asked for.
+    std::unique_ptr<QWidget> mainFileRoot = interface.takeRoot();
     ApplicationObject::shared().setDelegate(interface.delegate());
-    ApplicationObject::shared().setMainWindow(mainWindow.get());
 
     auto* delegate = dynamic_cast<ApplicationDelegate*>(interface.delegate());
     if (delegate) {

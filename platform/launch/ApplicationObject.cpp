@@ -1,11 +1,28 @@
 #include "platform/launch/ApplicationObject.h"
 
+#include "platform/ui/DeferredInterfaceFile.h"
+
 #include <QApplication>
 #include <QWidget>
 
 ApplicationObject& ApplicationObject::shared() {
     static ApplicationObject* object = new ApplicationObject();
     return *object;
+}
+
+QWidget* ApplicationObject::mainWindow() {
+    if (!m_mainWindow) {
+        DeferredInterfaceFile::fill(this, "mainWindow");
+    }
+    return m_mainWindow;
+}
+
+void ApplicationObject::setMainWindow(QWidget* window) {
+    if (window == m_mainWindow) {
+        return;
+    }
+    m_mainWindow = window;
+    Q_EMIT mainWindowChanged(window);
 }
 
 void ApplicationObject::terminate(QObject*) {

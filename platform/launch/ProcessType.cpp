@@ -5,17 +5,21 @@
 #include <QWidget>
 
 bool TransformProcessType(ProcessTransform transform) {
-    QWidget* window = ApplicationObject::shared().mainWindow();
-    if (!window) {
-        return false;
-    }
+    ApplicationObject& application = ApplicationObject::shared();
     if (transform == kProcessTransformToForegroundApplication) {
-        window->show();
-        return true;
+        QWidget* window = application.mainWindow();
+        if (window) {
+            window->show();
+        }
+        return window != nullptr;
     }
     if (transform == kProcessTransformToUIElementApplication) {
-        window->hide();
-        return true;
+        // A window that was never built is hidden already.
+        QWidget* window = application.builtMainWindow();
+        if (window) {
+            window->hide();
+        }
+        return window != nullptr;
     }
     return false;
 }

@@ -5,9 +5,11 @@
 #include "platform/core/ValueTransformer.h"
 #include "platform/ui/Binding.h"
 #include "platform/ui/MenuItem.h"
+#include "platform/ui/DeferredInterfaceFile.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,7 +103,13 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
     if (!file.open(QIODevice::ReadOnly)) {
         return fail(QStringLiteral("cannot open %1: %2").arg(m_path, file.errorString()));
     }
+    // No Designer plugins: the files use the toolkit's own classes only, and QUiLoader's
+    // constructor loads every plugin in "designer" below each library path (one pulls in Qt
+    // Quick). So it is built while the library paths are empty.
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
     StrictUiLoader loader;
+    QCoreApplication::setLibraryPaths(libraryPaths);
     // Images named in the file are found beside it.
     loader.setWorkingDirectory(QFileInfo(m_path).absoluteDir());
     m_root.reset(loader.load(&file));
@@ -117,6 +125,7 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
     }
 
     // Controller objects, made by class name; they belong to the root widget.
+    m_objects = m_known;
     if (owner) {
         m_objects.insert(QStringLiteral("owner"), owner);
     }
@@ -143,7 +152,7 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
         m_delegate = m_objects.value(delegateName);
         if (!m_delegate) {
             return fail(
-                QStringLiteral("the delegate %1 is not created by the file").arg(delegateName));
+                QStringLiteral("the delegate %1 is not known to the file").arg(delegateName));
         }
     }
     QObject* actionTarget =
@@ -160,6 +169,30 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
     };
 
     Wiring wiring;
+    // Files loaded on first use, each with the outlets it fills.
+    for (const QString& entry : m_root->property("deferredFiles").toStringList()) {
+        const QStringList parts = entry.split(u' ', Qt::SkipEmptyParts);
+        const QString path =
+            QFileInfo(m_path).absoluteDir().filePath(parts.value(0) + QStringLiteral(".ui"));
+        if (parts.size() < 2 || !isIdentifier(parts.at(0))) {
+            return fail(QStringLiteral("bad deferred file \"%1\"").arg(entry));
+        }
+        std::vector<DeferredInterfaceFile::Outlet> outlets;
+        for (const QString& outlet : parts.mid(1)) {
+            const qsizetype dot = outlet.indexOf(u'.');
+            QObject* holder = dot > 0 ? m_objects.value(outlet.left(dot)) : nullptr;
+            const QByteArray name = outlet.mid(dot + 1).toLatin1();
+            const int index = holder ? holder->metaObject()->indexOfProperty(name) : -1;
+            if (index < 0 || !holder->metaObject()->property(index).isWritable()) {
+                return fail(QStringLiteral("unknown outlet %1 for %2").arg(outlet, parts.at(0)));
+            }
+            outlets.push_back({holder, name});
+        }
+        QObject* root = m_root.get();
+        const QHash<QString, QObject*> known = m_objects;
+        wiring.steps.emplace_back(
+            [=] { new DeferredInterfaceFile(path, outlets, known, actionTarget, root); });
+    }
     QList<QObject*> everything{m_root.get()};
     everything += m_root->findChildren<QObject*>();
     for (QObject* object : everything) {

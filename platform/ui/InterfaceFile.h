@@ -18,6 +18,11 @@ class QWidget;
 // that are windows of their own ("window"). Then every created object (and the owner)
 // that has an awakeFromNib() slot gets it. A file that is missing or malformed, or that
 // names an unknown class, selector, outlet, transformer or object, loads nothing.
+//
+// Windows that need not exist at start live in files of their own, which the root's
+// "deferredFiles" names ("File object.outlet…": the file beside this one and the outlets
+// of this file's objects it fills); each is loaded the first time one of those outlets is
+// asked for (DeferredInterfaceFile), reaching this file's objects by name.
 class InterfaceFile {
 public:
     explicit InterfaceFile(const QString& path);
@@ -26,6 +31,10 @@ public:
     ~InterfaceFile();
     InterfaceFile(const InterfaceFile&) = delete;
     InterfaceFile& operator=(const InterfaceFile&) = delete;
+
+    // Objects of another file that this one reaches by name (outlets, targets, binding
+    // sources, its delegate), set before load().
+    void setKnownObjects(const QHash<QString, QObject*>& objects) { m_known = objects; }
 
     // The owner is the object the file calls "owner". Actions without a target go to the
     // file's delegate (the created object the root's "delegate" names), else to
@@ -48,6 +57,7 @@ private:
     QString m_path;
     QString m_error;
     std::unique_ptr<QWidget> m_root;
+    QHash<QString, QObject*> m_known;
     QHash<QString, QObject*> m_objects;
     QList<QObject*> m_created;
     QPointer<QObject> m_delegate;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMainWindow>
 #include <QMenu>
 #include <QString>
 
@@ -15,7 +16,8 @@
 #include <memory>
 
 // One run of the application as the program starts it: the main interface file loaded
-// from the real bundle, launching finished, alerts answered by the given responder.
+// from the real bundle, launching finished, alerts answered by the given responder. Its
+// windows are built when first asked for, as in the program.
 struct Launch {
     InterfaceFile file{QStringLiteral("MainMenu"), Bundle::main()};
     AppDelegate* delegate = nullptr;
@@ -33,6 +35,10 @@ struct Launch {
         Alert::setTestResponder(std::move(responder));
         delegate->applicationDidFinishLaunching(nullptr);
         Alert::setTestResponder({});
+    }
+    // The application's own window, built now unless it is already.
+    static QMainWindow* mainWindow() {
+        return qobject_cast<QMainWindow*>(ApplicationObject::shared().mainWindow());
     }
     QAction* statusMenuItem(const QString& selector) const {
         for (QAction* action : delegate->statusMenu()->actions()) {

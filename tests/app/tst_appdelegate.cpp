@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(tabs->tabText(0), QStringLiteral("Software Update"));
 
         // The main menu bar: the application menu first, then a Help menu.
-        auto* mainWindow = qobject_cast<QMainWindow*>(launch.file.root());
+        QMainWindow* mainWindow = launch.mainWindow();
         QVERIFY(mainWindow);
         const QList<QAction*> menus = mainWindow->menuBar()->actions();
         QVERIFY(menus.size() >= 2);
@@ -156,6 +156,70 @@ private Q_SLOTS:
         QVERIFY(!before.isEmpty());
         delegate->applicationWillTerminate(nullptr);
         QCOMPARE(defaultsFile(), before);
+    }
+
+    // The launch builds only what the status item needs; each way to a window builds that
+    // window's file the first time, and only that one.
+    void windowsBuiltOnFirstUse_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("built");
+        QTest::newRow("launch alone") << "" << QStringList();
+        QTest::newRow("Preferences item") << "openPreferences:" << QStringList{"prefWindow"};
+        QTest::newRow("preferences at a panel") << "panel" << QStringList{"prefWindow"};
+        QTest::newRow("foreground") << "foreground" << QStringList{"MainWindow"};
+        QTest::newRow("background") << "background" << QStringList();
+        QTest::newRow("help menu outlet") << "help" << QStringList{"MainWindow"};
+    }
+    void windowsBuiltOnFirstUse() {
+        QFETCH(QString, path);
+        QFETCH(QStringList, built);
+        auto windows = [] {
+            QStringList names;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QMainWindow*>(widget)) {
+                    names.append(widget->objectName());
+                }
+            }
+            return names;
+        };
+        Launch launch;
+        QVERIFY(launch.loaded);
+        AlertSeen seen;
+        launch.finish(answer(&seen, launch.delegate, true));
+        QVERIFY(launch.delegate->statusItem());
+        QVERIFY(launch.delegate->statusMenu());
+        QVERIFY(windows().isEmpty());
+
+        AppDelegate* delegate = launch.delegate;
+        if (path == QStringLiteral("panel")) {
+            delegate->openPreferencesAtTab(0);
+        } else if (path == QStringLiteral("foreground")) {
+            delegate->trasformToForegroundApp(nullptr);
+        } else if (path == QStringLiteral("background")) {
+            delegate->trasformToBackgroundApp(nullptr);
+        } else if (path == QStringLiteral("help")) {
+            QVERIFY(delegate->myHelpMenu());
+        } else if (!path.isEmpty()) {
+            launch.statusMenuItem(path)->trigger();
+        }
+        QCOMPARE(windows(), built);
+        QCOMPARE(ApplicationObject::shared().builtMainWindow() != nullptr,
+                 built.contains(QStringLiteral("MainWindow")));
+
+        // Built once: asking again gives the same window.
+        if (built.contains(QStringLiteral("prefWindow"))) {
+            QWidget* window = delegate->prefWindow();
+            QCOMPARE(window->objectName(), QStringLiteral("prefWindow"));
+            QCOMPARE(delegate->prefWindow(), window);
+            window->close();
+        }
+        if (built.contains(QStringLiteral("MainWindow"))) {
+            QCOMPARE(launch.mainWindow(), ApplicationObject::shared().builtMainWindow());
+            QCOMPARE(launch.mainWindow()->menuBar()->actions().last()->menu(),
+                     delegate->myHelpMenu());
+            launch.mainWindow()->hide();
+        }
+        QCOMPARE(windows(), built);
     }
 
     void validateMenuItem_data() {

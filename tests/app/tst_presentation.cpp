@@ -27,7 +27,6 @@ private Q_SLOTS:
         m_launch = std::make_unique<Launch>();
         QVERIFY2(m_launch->loaded, qPrintable(m_launch->file.errorString()));
         ApplicationObject::shared().setDelegate(m_launch->delegate);
-        ApplicationObject::shared().setMainWindow(m_launch->file.root());
         m_launch->finish([](Alert& alert) {
             alert.setSuppressionButtonState(1);
             return int(Alert::FirstButton);
@@ -132,7 +131,8 @@ private Q_SLOTS:
 
     void foregroundAndBackground() {
         AppDelegate* delegate = m_launch->delegate;
-        QWidget* mainWindow = m_launch->file.root();
+        QWidget* mainWindow = m_launch->mainWindow();
+        QVERIFY(mainWindow);
         QVERIFY(delegate->isBackgroundApp());
         QVERIFY(!mainWindow->isVisible());
         QSignalSpy changed(delegate, &AppDelegate::isBackgroundAppChanged);

@@ -95,6 +95,11 @@ start_app
 third=$started
 wait_for 20 "the tray icon of the relaunched instance" find_icon "$third"
 find_alert "$third" && fail "the alert came back although it was suppressed"
+# A start maps only what the tray icon needs: no image or Designer plugin (nothing was
+# decoded, no hidden window built) and neither libcurl nor GIO (opened on first use).
+heavy=$( (grep -oE '/(imageformats|iconengines|designer)/[^/]+\.so|lib(curl|gio-2\.0)\.so[^ ]*' \
+    "/proc/$third/maps" || [ $? -eq 1 ]) | sort -u | tr '\n' ' ')
+[ -z "$heavy" ] || fail "the start mapped $heavy"
 # While the modal alert is up the icon does not answer clicks, and the alert is mapped
 # before any click can be handled: once the menu opens, a missing alert stays missing.
 open_menu "$third" 1

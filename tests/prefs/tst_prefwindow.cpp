@@ -18,7 +18,7 @@
 
 namespace {
 
-// The main interface file loaded as the program loads it, with its preferences window.
+// The main interface file loaded as the program loads it, and its preferences window built.
 struct PrefWindow {
     Launch launch;
     MyPrefToolbarDelegate* prefs = nullptr;
@@ -26,10 +26,12 @@ struct PrefWindow {
     QTabWidget* tabs = nullptr;
 
     PrefWindow() {
-        prefs = qobject_cast<MyPrefToolbarDelegate*>(
-            launch.file.object(QStringLiteral("prefToolbarDelegate")));
-        window = launch.file.root()->findChild<QMainWindow*>(QStringLiteral("prefWindow"));
-        tabs = launch.file.root()->findChild<QTabWidget*>(QStringLiteral("prefTabView"));
+        window = qobject_cast<QMainWindow*>(launch.delegate->prefWindow());
+        if (window) {
+            prefs =
+                window->findChild<MyPrefToolbarDelegate*>(QStringLiteral("prefToolbarDelegate"));
+            tabs = window->findChild<QTabWidget*>(QStringLiteral("prefTabView"));
+        }
     }
     SelectableToolbar* toolbar() const { return prefs->toolbar(); }
     QAction* item() const { return toolbar()->items().value(0); }

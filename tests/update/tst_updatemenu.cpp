@@ -63,8 +63,9 @@ private Q_SLOTS:
     void softwareUpdatePanel() {
         Launch launch;
         QVERIFY(launch.loaded);
-        QWidget* panel =
-            launch.file.root()->findChild<QWidget*>(QStringLiteral("softwareUpdatePanel"));
+        QVERIFY(launch.delegate->prefWindow());
+        QWidget* panel = launch.delegate->prefWindow()->findChild<QWidget*>(
+            QStringLiteral("softwareUpdatePanel"));
         QVERIFY(panel);
         QVERIFY(panel->sizeHint().height() <= 150);
         auto* notify = panel->findChild<QCheckBox*>(QStringLiteral("notifyUpdateCheckBox"));
@@ -90,18 +91,30 @@ private Q_SLOTS:
         QCOMPARE(alerts.shown.size(), 1);
     }
 
+    // The main window is built on first use: the item goes in whether it was built before
+    // the launch step or only later, and the step itself builds nothing.
+    void softwareUpdateItemInTheApplicationMenu_data() {
+        QTest::addColumn<bool>("builtFirst");
+        QTest::newRow("window built before the step") << true;
+        QTest::newRow("window built after the step") << false;
+    }
     void softwareUpdateItemInTheApplicationMenu() {
+        QFETCH(bool, builtFirst);
         Launch launch;
         QVERIFY(launch.loaded);
-        auto* window = qobject_cast<QMainWindow*>(launch.file.root());
+        if (builtFirst) {
+            QVERIFY(launch.mainWindow());
+        }
+        launch.delegate->adjustBeforeFinishingLaunching();
+        QCOMPARE(ApplicationObject::shared().builtMainWindow() != nullptr, builtFirst);
+        QMainWindow* window = launch.mainWindow();
         QVERIFY(window);
         QMenu* applicationMenu = window->menuBar()->actions().first()->menu();
-        const QList<QAction*> before = applicationMenu->actions();
-        launch.delegate->adjustBeforeFinishingLaunching();
-        const QList<QAction*> after = applicationMenu->actions();
-        QCOMPARE(after.size(), before.size() + 1);
-        QCOMPARE(after.at(0), before.at(0));
-        QAction* item = after.at(1);
+        const QList<QAction*> items = applicationMenu->actions();
+        QCOMPARE(items.size(), 9);
+        QCOMPARE(MenuItem::action(items.at(0)), QStringLiteral("openAbout:"));
+        QAction* item = items.at(1);
+        QVERIFY(items.at(2)->isSeparator());
         QCOMPARE(item->text(), QStringLiteral("Software Update\u2026"));
         QVERIFY(item->shortcut().isEmpty());
         QCOMPARE(MenuItem::action(item), QStringLiteral("checkForLastReleaseAvailable:"));
@@ -120,12 +133,14 @@ private Q_SLOTS:
     void noApplicationMenuNoItem() {
         QMainWindow window;
         window.menuBar()->addAction(QStringLiteral("Plain"));  // no submenu
-        auto* base = new MVAppDelegateBase;
-        base->setParent(&window);
-        base->adjustBeforeFinishingLaunching();
+        MVAppDelegateBase base;
+        ApplicationObject::shared().setMainWindow(&window);
+        base.adjustBeforeFinishingLaunching();
         QCOMPARE(window.menuBar()->actions().size(), 1);
+        ApplicationObject::shared().setMainWindow(nullptr);
         MVAppDelegateBase orphan;
         orphan.adjustBeforeFinishingLaunching();  // no main window at all: nothing happens
+        QCOMPARE(window.menuBar()->actions().size(), 1);
     }
 };
 

@@ -14,6 +14,8 @@
 #include "platform/ui/InterfaceFile.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/MenuItemValidator.h"
+#include "platform/launch/ApplicationDelegate.h"
+#include "platform/ui/DeferredInterfaceFile.h"
 #include "support/TestEnvironment.h"
 
 // A controller the fixture creates by class name.
@@ -213,6 +215,101 @@ private Q_SLOTS:
         QVERIFY(!file.delegate());
         QCOMPARE(owner.awoken, 0);
         QVERIFY(TestController::instances >= before);
+    }
+
+    // A window in a file of its own, named by the first file: loaded the first time its
+    // outlet is asked for, reaching the first file's objects by name and sending its
+    // actions to that file's delegate. Bad entries fail the first file's load.
+    void deferredFiles_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("failure");
+        const QString second = QStringLiteral(
+            "<ui version=\"4.0\"><widget class=\"QWidget\" name=\"secondWindow\">"
+            "<property name=\"outlets\" stdset=\"0\"><stringlist>"
+            "<string>controller.window</string></stringlist></property>"
+            "<widget class=\"QPushButton\" name=\"helloButton\">"
+            "<property name=\"selector\" stdset=\"0\"><string>hello:</string></property>"
+            "</widget></widget></ui>");
+        QTest::newRow("loaded on first use") << "second controller.window" << second << "";
+        QTest::newRow("second file missing") << "second controller.window"
+                                             << ""
+                                             << "";
+        QTest::newRow("no outlets") << "second" << second << "bad deferred file";
+        QTest::newRow("unknown holder") << "second stranger.window" << second << "stranger";
+        QTest::newRow("unknown property") << "second controller.nothing" << second << "nothing";
+    }
+    void deferredFiles() {
+        QFETCH(QString, entry);
+        QFETCH(QString, second);
+        QFETCH(QString, failure);
+        QTemporaryDir dir;
+        QFile first(dir.filePath(QStringLiteral("first.ui")));
+        QVERIFY(first.open(QIODevice::WriteOnly));
+        first.write(
+            QStringLiteral("<ui version=\"4.0\"><widget class=\"QWidget\" name=\"firstRoot\">"
+                           "<property name=\"objects\" stdset=\"0\"><stringlist>"
+                           "<string>TestController controller</string></stringlist></property>"
+                           "<property name=\"delegate\" stdset=\"0\"><string>controller</string>"
+                           "</property><property name=\"deferredFiles\" stdset=\"0\"><stringlist>"
+                           "<string>%1</string></stringlist></property></widget></ui>")
+                .arg(entry)
+                .toUtf8());
+        first.close();
+        if (!second.isEmpty()) {
+            QFile file(dir.filePath(QStringLiteral("second.ui")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(second.toUtf8());
+        }
+        Owner owner;
+        InterfaceFile file(first.fileName());
+        QCOMPARE(file.load(&owner), failure.isEmpty());
+        if (!failure.isEmpty()) {
+            QVERIFY2(file.errorString().contains(failure), qPrintable(file.errorString()));
+            return;
+        }
+        auto* controller = qobject_cast<TestController*>(file.delegate());
+        QVERIFY(controller);
+        QVERIFY(!controller->window);
+        DeferredInterfaceFile::fill(controller, "window");
+        auto* deferred = file.root()->findChild<DeferredInterfaceFile*>();
+        QVERIFY(deferred && deferred->isLoaded());
+        if (second.isEmpty()) {
+            QVERIFY(!controller->window);
+            QVERIFY(deferred->errorString().contains(QStringLiteral("second.ui")));
+            return;
+        }
+        QVERIFY(controller->window);
+        QCOMPARE(controller->window.data(), deferred->root());
+        auto* button = controller->window->findChild<QPushButton*>(QStringLiteral("helloButton"));
+        button->click();
+        QCOMPARE(controller->senders, QList<QObject*>{button});
+        // Once: asking again loads nothing new.
+        DeferredInterfaceFile::fill(controller, "window");
+        QCOMPARE(controller->window.data(), deferred->root());
+    }
+
+    // Designer's plugins are never loaded (one pulls in Qt Quick), and the toolkit's library
+    // paths, emptied while the loader is built, are as they were.
+    void loadsNoDesignerPlugins() {
+        const QStringList paths = QCoreApplication::libraryPaths();
+        Owner owner;
+        InterfaceFile file(writeVariant(fixture()));
+        QVERIFY2(file.load(&owner), qPrintable(file.errorString()));
+        QCOMPARE(QCoreApplication::libraryPaths(), paths);
+
+        bool installed = false;
+        for (const QString& path : paths) {
+            installed = installed || !QDir(path + QStringLiteral("/designer"))
+                                          .entryList({QStringLiteral("*.so")}, QDir::Files)
+                                          .isEmpty();
+        }
+        if (!installed) {
+            QSKIP("no Designer plugins are installed here");
+        }
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("/designer/"));
     }
 
     void missingFile() {

@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# How light the program is, against yardsticks run in the same call:
+#   start   lumenswap and the floor (a bare Qt tray program, bench_floor_tray) started in turn
+#           under Xvfb + trayer, each timed from exec to its icon painted in the tray;
+#   toggle  `lumenswap --toggle` with no running instance against
+#           `gsettings set org.gnome.desktop.interface color-scheme …`;
+#   stall   the longest event-loop stall during a KDE switch and during an update check
+#           against four mirrors that never answer (bench_stall).
+# Prints medians (min–max) of wall and CPU time (user + system) and peak RSS, and the ratio
+# program / yardstick of the medians.
+#
+# usage: bench/start-vs-floor.sh [start] [toggle] [stall]     (all three when none is named)
+# environment: BUILD (default build/default, the release build), RUNS (default 10),
+#              KDE_TOOL_DELAY (seconds the KDE tool takes, as in a Plasma session; 0.29),
+#              PRELOAD (libraries mapped into lumenswap at start, to price one: libcurl.so.4)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD:-$root/build/default}
+runs=${RUNS:-10}
+kde_delay=${KDE_TOOL_DELAY:-0.29}
+sections=("$@")
+[ ${#sections[@]} -gt 0 ] || sections=(start toggle stall)
+
+program=$build/bin/lumenswap
+floor=$build/bin/bench_floor_tray
+measure=$build/bin/bench_measure
+stall=$build/bin/bench_stall
+
+fail() {
+    echo "start-vs-floor: $*" >&2
+    exit 1
+}
+for file in "$program" "$floor" "$measure" "$stall"; do
+    [ -x "$file" ] || fail "$file is missing: cmake --build --preset default"
+done
+for tool in Xvfb trayer xdotool gsettings; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/bootstrap.sh"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/lumenswap-bench.XXXXXX")
+xvfb_pid=
+trayer_pid=
+cleanup() {
+    [ -n "$trayer_pid" ] && kill "$trayer_pid" 2>/dev/null && wait "$trayer_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/runtime"
+chmod 0700 "$work/runtime"
+session=(
+    "PATH=$PATH"
+    "HOME=$work/home"
+    "XDG_CONFIG_HOME=$work/config"
+    "XDG_DATA_HOME=$work/data"
+    "XDG_CACHE_HOME=$work/cache"
+    "XDG_RUNTIME_DIR=$work/runtime"
+    "XDG_CURRENT_DESKTOP=GNOME"
+    "GSETTINGS_BACKEND=keyfile"
+    "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus"
+    "NO_AT_BRIDGE=1"
+    "LANG=C.UTF-8"
+)
+in_session() { env -i "${session[@]}" "$@"; }
+
+# The first-run alert is answered already, as on every start after the first.
+bundle_id=$(sed -n '/CFBundleIdentifier/{n;s/.*<string>\(.*\)<\/string>.*/\1/p}' \
+    "$build/share/lumenswap/Info.plist")
+mkdir -p "$work/config/lumenswap"
+cat >"$work/config/lumenswap/$bundle_id.plist" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+	<key>AlertSuppression</key>
+	<true/>
+</dict>
+</plist>
+EOF
+
+# median, min and max of column $1 of file $2, scaled by $3
+stats() {
+    sort -g -k"$1,$1" "$2" | awk -v c="$1" -v s="${3:-1}" '
+        { v[NR] = $c / s }
+        END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+              printf "%8.1f (%.1f-%.1f)", m, v[1], v[NR] }'
+}
+median() {
+    sort -g -k"$1,$1" "$2" | awk -v c="$1" '
+        { v[NR] = $c }
+        END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+# rows: label column scale; files: $a (the program) and $b (the yardstick)
+report() {
+    local title=$1 a=$2 b=$3 name_a=$4 name_b=$5
+    echo "$title, $(wc -l <"$a") runs each, median (min-max)"
+    printf '  %-12s %-24s %-24s %s\n' "" "$name_a" "$name_b" "ratio"
+    local row label column scale
+    for row in "wall ms:1:1" "cpu ms:2:1" "peak RSS MiB:3:1024"; do
+        IFS=: read -r label column scale <<<"$row"
+        printf '  %-12s %-24s %-24s ×%.2f\n' "$label" "$(stats "$column" "$a" "$scale")" \
+            "$(stats "$column" "$b" "$scale")" \
+            "$(awk -v x="$(median "$column" "$a")" -v y="$(median "$column" "$b")" \
+                'BEGIN { print x / y }')"
+    done
+}
+
+start_desktop() {
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local waited=0
+    until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
+        [ $waited -lt 200 ] || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    session+=("DISPLAY=:$(head -n 1 "$work/display")" "QT_QPA_PLATFORM=xcb")
+    (exec env -i "${session[@]}" trayer --edge top --align right --widthtype request \
+        --height 28 --transparent false --tint 0x333333) >"$work/trayer.log" 2>&1 &
+    trayer_pid=$!
+    waited=0
+    until in_session xdotool search --onlyvisible --class '^trayer$' >/dev/null 2>&1; do
+        [ $waited -lt 200 ] || fail "trayer did not start: $(tail -n 3 "$work/trayer.log")"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
+start_section() {
+    start_desktop
+    echo "shared libraries: lumenswap $(ldd "$program" | wc -l), floor $(ldd "$floor" | wc -l)" \
+        "${PRELOAD:+(lumenswap with $PRELOAD preloaded)}"
+    local i
+    : >"$work/start-program" && : >"$work/start-floor"
+    for ((i = 0; i <= runs; i++)); do
+        # A killed run leaves its lock behind; every start here finds none, as a first does.
+        rm -f "$work/runtime"/*.lock
+        line_a=$(in_session ${PRELOAD:+"LD_PRELOAD=$PRELOAD"} "$measure" tray -- "$program")
+        line_b=$(in_session "$measure" tray -- "$floor")
+        # The first pair warms the caches and is not counted.
+        if [ "$i" -gt 0 ]; then
+            echo "$line_a" >>"$work/start-program"
+            echo "$line_b" >>"$work/start-floor"
+        fi
+    done
+    report "start to the tray icon" "$work/start-program" "$work/start-floor" lumenswap floor
+}
+
+toggle_section() {
+    local env=("${session[@]}" "QT_QPA_PLATFORM=offscreen")
+    if ! env -i "${env[@]}" timeout 10 "$program" --toggle >"$work/toggle.log" 2>&1; then
+        echo "toggle: \`lumenswap --toggle\` did not finish by itself within 10 s; skipped"
+        return 0
+    fi
+    local i schemes=(prefer-dark default)
+    : >"$work/toggle-program" && : >"$work/toggle-gsettings"
+    for ((i = 0; i <= runs; i++)); do
+        line_a=$(env -i "${env[@]}" "$measure" exit -- "$program" --toggle)
+        line_b=$(env -i "${env[@]}" "$measure" exit -- \
+            gsettings set org.gnome.desktop.interface color-scheme "${schemes[i % 2]}")
+        if [ "$i" -gt 0 ]; then
+            echo "$line_a" >>"$work/toggle-program"
+            echo "$line_b" >>"$work/toggle-gsettings"
+        fi
+    done
+    report "one switch from the command line" "$work/toggle-program" "$work/toggle-gsettings" \
+        "lumenswap --toggle" "gsettings set"
+}
+
+stall_section() {
+    # Offscreen has no tray; Qt says so once per start.
+    local env=("${session[@]}" "QT_LOGGING_RULES=qt.core.qobject.connect=false")
+    local real
+    if real=$(command -v plasma-apply-colorscheme); then
+        # The tool as slow as in a Plasma session, where it talks to the running shell.
+        mkdir -p "$work/kde-bin"
+        printf '#!/bin/sh\nsleep %s\nexec %s "$@"\n' "$kde_delay" "$real" \
+            >"$work/kde-bin/plasma-apply-colorscheme"
+        chmod +x "$work/kde-bin/plasma-apply-colorscheme"
+        env=("PATH=$work/kde-bin:$PATH" "${env[@]:1}")
+        env -i "${env[@]}" "$stall" switch
+    else
+        echo "stall: plasma-apply-colorscheme is not installed; the KDE switch is skipped"
+    fi
+    env -i "${env[@]}" "$stall" mirrors
+}
+
+for section in "${sections[@]}"; do
+    case $section in
+    start) start_section ;;
+    toggle) toggle_section ;;
+    stall) stall_section ;;
+    *) fail "unknown section $section (start, toggle, stall)" ;;
+    esac
+done

@@ -1,0 +1,34 @@
+#pragma once
+
+// GIO's types and constants; its functions are reached through GioLibrary only. Included
+// before any Qt header (GDBus has members named "signals").
+#include <gio/gio.h>
+
+#include <QString>
+
+// The GIO and GObject functions the GSettings keys use, from libgio-2.0.so.0 opened on first
+// use (with libgobject, libgmodule, libmount and the rest of its chain), so desktops that
+// never read a GSettings key do not map them at start.
+struct GioLibrary {
+    decltype(&::g_settings_schema_source_get_default) g_settings_schema_source_get_default =
+        nullptr;
+    decltype(&::g_settings_schema_source_lookup) g_settings_schema_source_lookup = nullptr;
+    decltype(&::g_settings_schema_has_key) g_settings_schema_has_key = nullptr;
+    decltype(&::g_settings_schema_get_key) g_settings_schema_get_key = nullptr;
+    decltype(&::g_settings_schema_unref) g_settings_schema_unref = nullptr;
+    decltype(&::g_settings_schema_key_get_value_type) g_settings_schema_key_get_value_type =
+        nullptr;
+    decltype(&::g_settings_schema_key_unref) g_settings_schema_key_unref = nullptr;
+    decltype(&::g_settings_new_full) g_settings_new_full = nullptr;
+    decltype(&::g_settings_get_string) g_settings_get_string = nullptr;
+    decltype(&::g_settings_set_string) g_settings_set_string = nullptr;
+    decltype(&::g_settings_sync) g_settings_sync = nullptr;
+    decltype(&::g_object_unref) g_object_unref = nullptr;
+    decltype(&::g_variant_type_equal) g_variant_type_equal = nullptr;
+    decltype(&::g_free) g_free = nullptr;
+
+    // Opens the library once per process, from any thread; nullptr when it cannot be had
+    // (errorString() says why).
+    static const GioLibrary* get();
+    static QString errorString();
+};
