@@ -1,10 +1,10 @@
 #include "platform/Bundle.h"
 
 #include "platform/PropertyList.h"
+#include "platform/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -42,9 +42,10 @@ QString Bundle::pathForResource(const QString& name, const QString& type,
 const QVariantMap& Bundle::infoDictionary() const {
     if (!m_infoLoaded) {
         m_infoLoaded = true;
-        QFile file(m_resourcePath + QStringLiteral("/Info.plist"));
-        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxInfoPlistSize) {
-            m_info = PropertyList::read(file.readAll()).toMap();
+        const SafeFile::ReadResult read = SafeFile::readRegularFile(
+            m_resourcePath + QStringLiteral("/Info.plist"), kMaxInfoPlistSize);
+        if (read.ok()) {
+            m_info = PropertyList::read(read.data).toMap();
         }
     }
     return m_info;

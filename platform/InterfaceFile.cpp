@@ -4,12 +4,13 @@
 #include "platform/Bundle.h"
 #include "platform/ClassRegistry.h"
 #include "platform/MenuItem.h"
+#include "platform/SafeFile.h"
 #include "platform/ValueTransformer.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMetaMethod>
@@ -22,6 +23,8 @@
 
 namespace {
 
+// Interface files are tens of KiB.
+constexpr qint64 kMaxInterfaceFileBytes = 8 << 20;
 constexpr char bindingPrefix[] = "binding.";
 constexpr char transformerPrefix[] = "transformer.";
 
@@ -97,10 +100,13 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
     if (m_path.isEmpty()) {
         return fail(m_error.isEmpty() ? QStringLiteral("no interface file") : m_error);
     }
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return fail(QStringLiteral("cannot open %1: %2").arg(m_path, file.errorString()));
+    const SafeFile::ReadResult read = SafeFile::readRegularFile(m_path, kMaxInterfaceFileBytes);
+    if (!read.ok()) {
+        return fail(QStringLiteral("cannot open %1: it %2").arg(m_path, read.reason));
     }
+    QBuffer file;
+    file.setData(read.data);
+    file.open(QIODevice::ReadOnly);
     StrictUiLoader loader;
     // Images named in the file are found beside it.
     loader.setWorkingDirectory(QFileInfo(m_path).absoluteDir());
