@@ -7,7 +7,6 @@
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -63,13 +62,14 @@ int applicationMain(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(Bundle::imageNamed(QStringLiteral("AppIcon")));
 
-    // One instance per user session. The lock lives in the runtime folder, and a holder
-    // that was killed does not keep it.
-    const std::unique_ptr<QLockFile> instanceLock(
-        SingleInstance::acquire(bundle.bundleIdentifier()));
-    if (!instanceLock) {
+    // One instance per user session; a holder that was killed does not keep the claim.
+    const std::unique_ptr<SingleInstance> instance =
+        SingleInstance::acquire(bundle.bundleIdentifier());
+    if (!instance) {
         return 0;
     }
+    QObject::connect(instance.get(), &SingleInstance::lost, &app,
+                     [] { ApplicationObject::shared().terminate(nullptr); });
     quitOnTerminationSignals(&app);
 
     const QString mainFile =
