@@ -1,13 +1,14 @@
 // The login helper: started by the desktop at login, it waits (a bounded time) until
 // the desktop's tray is there, starts lumenswap unless it already runs, and exits. It
-// shows nothing and says nothing.
+// shows nothing, and says something only when the session bus does not answer.
 
 #include "platform/Bundle.h"
+#include "platform/SessionBusProbe.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -20,10 +21,20 @@ namespace {
 
 constexpr int kTrayWaitMs = 30000;
 constexpr int kPollMs = 250;
+constexpr int kBusProbeMs = 2000;
 
-bool statusNotifierWatcherPresent() {
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    return bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
+// Asked with a bound of its own: the bus's default is 25 seconds a call.
+bool statusNotifierWatcherPresent(int timeoutMs) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return false;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    call << QStringLiteral("org.kde.StatusNotifierWatcher");
+    const QDBusMessage reply = bus.call(call, QDBus::Block, qMax(timeoutMs, 1));
+    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
 }
 
 bool hasDisplay() {
@@ -37,6 +48,10 @@ int main(int argc, char** argv) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // lumenswap gets the environment the desktop gave us.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QDeadlineTimer deadline(kTrayWaitMs);
+    // A bus that accepts and never answers would hold each call far past the bound.
+    const bool busAnswers =
+        SessionBusProbe::avoidMuteSessionBus(kBusProbeMs) == SessionBusProbe::Answer::Answers;
     // A display lets Qt look for an X11 tray as well; without one only the session bus
     // can tell. A display that cannot be opened must not end the helper.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
@@ -50,14 +65,17 @@ int main(int argc, char** argv) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    const QDeadlineTimer deadline(kTrayWaitMs);
+    const bool hasX11 = qobject_cast<QApplication*>(app.get()) != nullptr;
     for (;;) {
-        if (statusNotifierWatcherPresent() ||
-            (qobject_cast<QApplication*>(app.get()) && QSystemTrayIcon::isSystemTrayAvailable())) {
+        if ((busAnswers && statusNotifierWatcherPresent(
+                               int(qMin<qint64>(deadline.remainingTime(), kPollMs * 4)))) ||
+            (hasX11 && QSystemTrayIcon::isSystemTrayAvailable())) {
             break;
         }
-        if (deadline.hasExpired()) {
-            break;  // start it anyway: the user asked for it at login
+        // Start it anyway when time is up, or when nothing could ever tell of a tray: the
+        // user asked for it at login.
+        if (deadline.hasExpired() || (!busAnswers && !hasX11)) {
+            break;
         }
         QThread::msleep(kPollMs);
         QCoreApplication::processEvents();
