@@ -13,3 +13,4 @@ endfunction()
 
 lumenswap_add_reliability_test(tst_killtrials
     ENVIRONMENT LUMENSWAP_DEFAULTS_WRITER=$<TARGET_FILE:defaults_writer>)
+lumenswap_add_reliability_test(tst_fulldisk)
