@@ -14,3 +14,5 @@ endfunction()
 lumenswap_add_reliability_test(tst_killtrials
     ENVIRONMENT LUMENSWAP_DEFAULTS_WRITER=$<TARGET_FILE:defaults_writer>)
 lumenswap_add_reliability_test(tst_fulldisk)
+lumenswap_add_reliability_test(tst_program_faults
+    ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap>)
