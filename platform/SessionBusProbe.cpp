@@ -24,6 +24,73 @@ QByteArray unescape(const QByteArray& value) {
 
 enum class Step { Answered, Silent, Refused };
 
+void appendUint32(QByteArray& message, quint32 value) {
+    for (int i = 0; i < 4; ++i) {
+        message += char((value >> (8 * i)) & 0xff);
+    }
+}
+
+void pad(QByteArray& message, int alignment) {
+    while (message.size() % alignment != 0) {
+        message += '\0';
+    }
+}
+
+// The bus daemon's Hello call, the first message every client sends (little-endian).
+QByteArray helloMessage() {
+    QByteArray message("l\x01\x00\x01", 4);  // method call, no flags, protocol 1
+    appendUint32(message, 0);                // no body
+    appendUint32(message, 1);                // serial
+    const qsizetype lengthAt = message.size();
+    appendUint32(message, 0);
+    const qsizetype fieldsAt = message.size();
+    const auto field = [&](char code, char type, const QByteArray& value) {
+        pad(message, 8);
+        message += code;
+        message += QByteArray("\x01", 1) + type + QByteArray(1, '\0');
+        pad(message, 4);
+        appendUint32(message, quint32(value.size()));
+        message += value + QByteArray(1, '\0');
+    };
+    field(1, 'o', "/org/freedesktop/DBus");
+    field(6, 's', "org.freedesktop.DBus");
+    field(2, 's', "org.freedesktop.DBus");
+    field(3, 's', "Hello");
+    const quint32 length = quint32(message.size() - fieldsAt);
+    for (int i = 0; i < 4; ++i) {
+        message[lengthAt + i] = char((length >> (8 * i)) & 0xff);
+    }
+    pad(message, 8);
+    return message;
+}
+
+// Waits until the peer sends something (appended to *got) or the deadline passes.
+Step awaitReply(int fd, const QDeadlineTimer& deadline, QByteArray* got) {
+    for (;;) {
+        pollfd wait{fd, POLLIN, 0};
+        const int ready = ::poll(&wait, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            return Step::Silent;
+        }
+        char reply[256];
+        const ssize_t size = ::recv(fd, reply, sizeof(reply), 0);
+        if (size <= 0) {
+            return Step::Refused;
+        }
+        got->append(reply, size);
+        return Step::Answered;
+    }
+}
+
+bool sendAll(int fd, const QByteArray& data) {
+    return ::send(fd, data.constData(), size_t(data.size()), MSG_NOSIGNAL) == data.size();
+}
+
+// Goes as far as a client's first call: the authentication, then Hello. A bus that stops
+// answering anywhere on that way would hold the toolkit's own connection without end.
 Step ask(const Endpoint& endpoint, const QDeadlineTimer& deadline) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
@@ -46,26 +113,18 @@ Step ask(const Endpoint& endpoint, const QDeadlineTimer& deadline) {
         // A listener whose queue is full never took the earlier callers either.
         return error == EAGAIN || error == EINPROGRESS ? Step::Silent : Step::Refused;
     }
-    // The first step of every client: a NUL, then an AUTH command. Any reply line counts.
     const QByteArray uid = QByteArray::number(qulonglong(::geteuid())).toHex();
-    const QByteArray hello = QByteArray(1, '\0') + "AUTH EXTERNAL " + uid + "\r\n";
-    if (::send(fd, hello.constData(), size_t(hello.size()), MSG_NOSIGNAL) != hello.size()) {
-        ::close(fd);
-        return Step::Refused;
+    QByteArray reply;
+    Step step = sendAll(fd, QByteArray(1, '\0') + "AUTH EXTERNAL " + uid + "\r\n") ? Step::Answered
+                                                                                   : Step::Refused;
+    while (step == Step::Answered && !reply.contains("\r\n")) {
+        step = awaitReply(fd, deadline, &reply);
     }
-    Step step = Step::Silent;
-    for (;;) {
-        pollfd wait{fd, POLLIN, 0};
-        const int ready = ::poll(&wait, 1, int(deadline.remainingTime()));
-        if (ready < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ready > 0) {
-            char reply[64];
-            const ssize_t got = ::recv(fd, reply, sizeof(reply), 0);
-            step = got > 0 ? Step::Answered : Step::Refused;
-        }
-        break;
+    // Only an accepted authentication goes on; a refusal is an answer too.
+    if (step == Step::Answered && reply.startsWith("OK ")) {
+        reply.clear();
+        step = sendAll(fd, "BEGIN\r\n" + helloMessage()) ? awaitReply(fd, deadline, &reply)
+                                                         : Step::Refused;
     }
     ::close(fd);
     return step;

@@ -5,8 +5,9 @@
 #include <QString>
 
 // Whether the session bus answers, asked with a bound before anything (the toolkit's
-// accessibility bridge, the tray) makes calls that wait 25 seconds each. It connects to
-// the bus's unix socket, starts the authentication and waits for the first reply line.
+// accessibility bridge, the tray) connects to it: a bus that stops answering during the
+// handshake holds the toolkit's connection without end. The probe goes as far as a client's
+// first call (authentication, then Hello) on the bus's unix socket, within the bound.
 namespace SessionBusProbe {
 
 enum class Answer {

@@ -15,13 +15,19 @@
 #include <QSystemTrayIcon>
 #include <QThread>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 constexpr int kTrayWaitMs = 30000;
 constexpr int kPollMs = 250;
 constexpr int kBusProbeMs = 2000;
+constexpr int kGuardGraceMs = 1000;
 
 // Asked with a bound of its own: the bus's default is 25 seconds a call.
 bool statusNotifierWatcherPresent(int timeoutMs) {
@@ -39,6 +45,33 @@ bool statusNotifierWatcherPresent(int timeoutMs) {
 
 bool hasDisplay() {
     return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+// Starts lumenswap unless it already runs. Once: whichever of the wait and its guard comes
+// second waits for the first and gets its status.
+int startProgramOnce(const QString& program, const QString& identifier,
+                     const QProcessEnvironment& environment) {
+    static std::once_flag once;
+    static int status = 0;
+    std::call_once(once, [&] {
+        if (SingleInstance::isRunning(identifier)) {
+            return;
+        }
+        QProcess process;
+        process.setProgram(program);
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        status = process.startDetached() ? 0 : 1;
+    });
+    return status;
+}
+
+// Ends the helper without tearing anything down: a bus connection that never completed
+// would hold the toolkit's clean-up as well.
+[[noreturn]] void leave(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 }  // namespace
@@ -66,6 +99,15 @@ int main(int argc, char** argv) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     const bool hasX11 = qobject_cast<QApplication*>(app.get()) != nullptr;
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/lumenswap");
+    const QString identifier = Bundle::main().bundleIdentifier();
+    // The bound holds whatever the desktop's parts do: a bus that stops answering holds a
+    // connection (and so any call on this thread) without end.
+    std::thread([=] {
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(deadline.remainingTime() + kGuardGraceMs));
+        leave(startProgramOnce(program, identifier, environment));
+    }).detach();
     for (;;) {
         if ((busAnswers && statusNotifierWatcherPresent(
                                int(qMin<qint64>(deadline.remainingTime(), kPollMs * 4)))) ||
@@ -81,14 +123,5 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     }
 
-    if (SingleInstance::isRunning(Bundle::main().bundleIdentifier())) {
-        return 0;
-    }
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/lumenswap");
-    QProcess process;
-    process.setProgram(program);
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    return process.startDetached() ? 0 : 1;
+    leave(startProgramOnce(program, identifier, environment));
 }

@@ -5,6 +5,8 @@
 #include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 
+#include <thread>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -83,6 +85,28 @@ private Q_SLOTS:
         // Clients take the first endpoint that connects, as the probe does.
         QCOMPARE(SessionBusProbe::probe(Endpoints{absent} + real, 2000), Answer::Answers);
         QCOMPARE(SessionBusProbe::probe(Endpoints{{false, mute}} + real, 200), Answer::Mute);
+    }
+
+    void aBusThatStopsAfterTheAuthenticationIsMute() {
+        const QByteArray path = muteSocket(QStringLiteral("half-mute-bus"));
+        const int listener = m_sockets.last();
+        // Answers the AUTH line, then nothing: the toolkit's connection would wait forever.
+        std::thread bus([listener] {
+            const int client = ::accept(listener, nullptr, nullptr);
+            char buffer[256];
+            if (client >= 0 && ::read(client, buffer, sizeof(buffer)) > 0) {
+                static const char ok[] = "OK 0123456789abcdef0123456789abcdef\r\n";
+                [[maybe_unused]] const ssize_t sent =
+                    ::send(client, ok, sizeof(ok) - 1, MSG_NOSIGNAL);
+                while (::read(client, buffer, sizeof(buffer)) > 0) {
+                }
+            }
+            if (client >= 0) {
+                ::close(client);
+            }
+        });
+        QCOMPARE(SessionBusProbe::probe({{false, path}}, 500), Answer::Mute);
+        bus.join();
     }
 
     void aMuteBusIsAvoided() {

@@ -16,3 +16,5 @@ lumenswap_add_reliability_test(tst_killtrials
 lumenswap_add_reliability_test(tst_fulldisk)
 lumenswap_add_reliability_test(tst_program_faults
     ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap>)
+lumenswap_add_reliability_test(tst_mutebus
+    ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap> LUMENSWAP_HELPER=$<TARGET_FILE:lumenswaphelper>)
