@@ -110,9 +110,7 @@ bool hasDisplay(const Environment& environment, const QStringList& arguments) {
     return false;
 }
 
-std::optional<int> beforeApplication(int argc, char** argv) {
-    TerminationSignals::install();
-
+std::optional<int> applyEnvironmentRules() {
     if (const QString problem = homeProblem(processEnvironment); !problem.isNull()) {
         tell(problem);
         return 1;
@@ -127,7 +125,14 @@ std::optional<int> beforeApplication(int argc, char** argv) {
             qunsetenv(name.constData());
         }
     }
+    return std::nullopt;
+}
 
+std::optional<int> beforeApplication(int argc, char** argv) {
+    TerminationSignals::install();
+    if (const std::optional<int> refused = applyEnvironmentRules()) {
+        return refused;
+    }
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));

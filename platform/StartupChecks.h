@@ -27,8 +27,14 @@ QString homeProblem(const Environment& environment);
 // or a platform plugin (QT_QPA_PLATFORM, or -platform among the arguments) that needs none.
 bool hasDisplay(const Environment& environment, const QStringList& arguments);
 
-// Runs the checks and the termination watchdog for this process; a status to exit with
-// (after one clear line on stderr) when the program must not start.
+// HOME and the XDG rules for this process (what every way into the program needs, the
+// command line too): a status to exit with, after one clear line on stderr, when HOME is
+// unusable; relative XDG paths are dropped, and said so.
+std::optional<int> applyEnvironmentRules();
+
+// For the windowed program: the termination watchdog, the environment rules, a display and
+// the session bus probe. A status to exit with (after one clear line on stderr) when the
+// program must not start.
 std::optional<int> beforeApplication(int argc, char** argv);
 
 }  // namespace StartupChecks
