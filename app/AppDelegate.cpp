@@ -82,6 +82,8 @@ void AppDelegate::installStatusItem() {
 }
 
 void AppDelegate::applicationDidFinishLaunching(QObject*) {
+    // The check marks start from what the autostart folder holds, not from a guess.
+    m_launchOnLogin = checkLaunchOnLogin();
     installStatusItem();
     // This application has no user guide.
     MVAboutBoxController::sharedAboutBoxController().setHasUserGuide(false);

@@ -102,7 +102,7 @@ lumenswap_layer(platform/storage USES platform/core)
 lumenswap_layer(platform/desktop USES platform/core LIBRARIES lumenswap_on_demand_libraries)
 lumenswap_layer(platform/ui USES platform/storage)
 lumenswap_layer(platform/documents USES platform/ui)
-lumenswap_layer(platform/launch USES platform/ui)
+lumenswap_layer(platform/launch USES platform/ui platform/desktop)
 
 # The framework: bindings at its foot, shell the base the three subsystems stand on; update,
 # prefs and startup never use each other. MVAppDelegateBase's update, preferences and

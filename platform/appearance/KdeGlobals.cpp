@@ -1,7 +1,8 @@
 #include "platform/appearance/KdeGlobals.h"
 
+#include "platform/core/SafeFile.h"
+
 #include <QColor>
-#include <QFile>
 #include <QList>
 #include <QStandardPaths>
 #include <QString>
@@ -11,6 +12,8 @@ namespace {
 
 const QByteArray kGroup("[Colors:Window]");
 const QByteArray kKey("BackgroundNormal");
+// kdeglobals holds a few KiB of colours and fonts.
+constexpr qint64 kMaxKdeglobalsBytes = 4 << 20;
 
 // The raw value of the key; null when the file has no such key. The last one wins, as in
 // KConfig.
@@ -66,11 +69,11 @@ std::optional<bool> isDark() {
     const QStringList files = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation,
                                                         QStringLiteral("kdeglobals"));
     for (const QString& path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        const SafeFile::ReadResult read = SafeFile::readRegularFile(path, kMaxKdeglobalsBytes);
+        if (!read.ok()) {
             continue;
         }
-        const QByteArray text = file.readAll();
+        const QByteArray& text = read.data;
         if (!windowBackground(text).isNull()) {
             return isDark(text);
         }

@@ -3,10 +3,10 @@
 #include "platform/core/InstallLayout.h"
 #include "platform/plist/PropertyList.h"
 #include "platform/core/PrerenderedImage.h"
+#include "platform/core/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPixmap>
@@ -50,9 +50,10 @@ QString Bundle::pathForResource(const QString& name, const QString& type,
 const QVariantMap& Bundle::infoDictionary() const {
     if (!m_infoLoaded) {
         m_infoLoaded = true;
-        QFile file(m_resourcePath + QStringLiteral("/Info.plist"));
-        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxInfoPlistSize) {
-            m_info = PropertyList::read(file.readAll()).toMap();
+        const SafeFile::ReadResult read = SafeFile::readRegularFile(
+            m_resourcePath + QStringLiteral("/Info.plist"), kMaxInfoPlistSize);
+        if (read.ok()) {
+            m_info = PropertyList::read(read.data).toMap();
         }
     }
     return m_info;

@@ -5,32 +5,42 @@
 
 #include "platform/core/Bundle.h"
 #include "platform/core/InstallLayout.h"
+#include "platform/core/Notices.h"
+#include "platform/core/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr char desktopGroup[] = "Desktop Entry";
+// Desktop entries are a few KiB, translations included.
+constexpr qint64 kMaxEntryBytes = 1 << 20;
 
 struct KeyFileDeleter {
     void operator()(GKeyFile* file) const { g_key_file_unref(file); }
 };
 using KeyFile = std::unique_ptr<GKeyFile, KeyFileDeleter>;
 
+// Entries are read as the desktop reads them, through links, but never from a FIFO or a
+// device and never without bound.
 KeyFile loadKeyFile(const QString& path) {
+    const SafeFile::ReadResult read = SafeFile::readRegularFile(path, kMaxEntryBytes);
+    if (!read.ok()) {
+        return nullptr;
+    }
     KeyFile file(g_key_file_new());
     GError* error = nullptr;
-    const QByteArray native = QFile::encodeName(path);
-    if (!g_key_file_load_from_file(file.get(), native.constData(), G_KEY_FILE_KEEP_TRANSLATIONS,
-                                   &error)) {
+    if (!g_key_file_load_from_data(file.get(), read.data.constData(), gsize(read.data.size()),
+                                   G_KEY_FILE_KEEP_TRANSLATIONS, &error)) {
         g_clear_error(&error);
         return nullptr;
     }
@@ -120,12 +130,20 @@ bool enable(const QString& identifier, const QString& helperProgram) {
     const QString entry = Bundle::main().pathForResource(identifier, QStringLiteral("desktop"),
                                                          QStringLiteral("LoginItems"));
     const QFileInfo program(helperProgram);
-    if (entry.isEmpty() || !program.isAbsolute() || !program.isExecutable()) {
+    const auto broken = [&](const QString& what) {
+        Notices::report(
+            QStringLiteral("login:install:") + identifier,
+            QStringLiteral("Launch at Login could not be turned on"),
+            QStringLiteral("This installation of Lumenswap is incomplete: %1.").arg(what));
         return false;
+    };
+    if (!program.isAbsolute() || !program.isExecutable()) {
+        return broken(QStringLiteral("the login helper %1 is missing").arg(helperProgram));
     }
-    KeyFile file = loadKeyFile(entry);
+    KeyFile file = entry.isEmpty() ? nullptr : loadKeyFile(entry);
     if (!file || !g_key_file_has_group(file.get(), desktopGroup)) {
-        return false;
+        return broken(
+            QStringLiteral("its login entry %1.desktop is missing or unreadable").arg(identifier));
     }
     // GKeyFile applies the string escapes (\\, \s, …) on top of the Exec quoting.
     const QByteArray exec = execLine(program.absoluteFilePath()).toUtf8();
@@ -139,23 +157,42 @@ bool enable(const QString& identifier, const QString& helperProgram) {
     const QByteArray content(data, qsizetype(length));
     g_free(data);
 
-    if (!QDir().mkpath(userAutostartFolder())) {
-        return false;
+    const QString path = autostartPath(identifier);
+    const SafeFile::WriteResult written =
+        SafeFile::writeFileAtomically(path, content, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    if (!written.ok) {
+        Notices::report(QStringLiteral("login:enable:") + written.reason,
+                        QStringLiteral("Launch at Login could not be turned on"),
+                        QStringLiteral("The login entry %1 %2.").arg(path, written.reason));
     }
-    QSaveFile out(autostartPath(identifier));
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return written.ok;
 }
 
 bool disable(const QString& identifier) {
     if (!isSafeIdentifier(identifier)) {
         return false;
     }
+    // A link in its place is removed itself; what it points to is left alone.
     const QString path = autostartPath(identifier);
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    const SafeFile::WriteResult removed = SafeFile::removeFile(path);
+    if (!removed.ok) {
+        Notices::report(QStringLiteral("login:disable:") + removed.reason,
+                        QStringLiteral("Launch at Login could not be turned off"),
+                        QStringLiteral("The login entry %1 %2.").arg(path, removed.reason));
+    }
+    return removed.ok;
+}
+
+void removeInterruptedWrites() {
+    const QString folder = Bundle::main().resourcePath() + QStringLiteral("/LoginItems");
+    const QStringList entries =
+        QDir(folder).entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
+    for (const QString& entry : entries) {
+        const QString identifier = entry.chopped(int(sizeof(".desktop")) - 1);
+        if (isSafeIdentifier(identifier)) {
+            SafeFile::removeInterruptedWrites(autostartPath(identifier));
+        }
+    }
 }
 
 }  // namespace LoginItems

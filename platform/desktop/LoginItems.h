@@ -27,6 +27,9 @@ QString helperProgramPath();
 QString execLine(const QString& program);
 // What SMLoginItemSetEnabled does, with the program given.
 bool enable(const QString& identifier, const QString& helperProgram);
+// A write that fails is told to the user (Notices) and leaves the entry as it was.
 bool disable(const QString& identifier);
 QString autostartPath(const QString& identifier);
+// Removes what interrupted writes of the bundle's login entries left in the autostart folder.
+void removeInterruptedWrites();
 }  // namespace LoginItems

@@ -5,52 +5,21 @@
 #include "platform/launch/ApplicationObject.h"
 #include "platform/launch/SingleInstance.h"
 #include "platform/ui/InterfaceFile.h"
+#include "platform/desktop/LoginItems.h"
+#include "platform/launch/StartupChecks.h"
+#include "platform/launch/TerminationSignals.h"
 
 #include <QApplication>
-#include <QLockFile>
-#include <QSocketNotifier>
 #include <QWidget>
 
-#include <csignal>
-#include <memory>
 #include <cstdio>
-
-#include <sys/socket.h>
-#include <unistd.h>
-
-namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void onTerminationSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
-}
-
-// SIGTERM, SIGINT and SIGHUP end the event loop the way the Quit item does, so the
-// delegate hears of the termination.
-void quitOnTerminationSignals(QObject* context) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
-        return;
-    }
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context, [] {
-        char byte;
-        [[maybe_unused]] const ssize_t got = ::read(signalPipe[0], &byte, 1);
-        ApplicationObject::shared().terminate(nullptr);
-    });
-    struct sigaction action = {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        sigaction(signal, &action, nullptr);
-    }
-}
-
-}  // namespace
+#include <memory>
+#include <optional>
 
 int applicationMain(int argc, char** argv) {
+    if (const std::optional<int> refused = StartupChecks::beforeApplication(argc, argv)) {
+        return *refused;
+    }
     QApplication app(argc, argv);
     const Bundle& bundle = Bundle::main();
     const QString name =
@@ -63,14 +32,15 @@ int applicationMain(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(Bundle::imageNamed(QStringLiteral("AppIcon")));
 
-    // One instance per user session. The lock lives in the runtime folder, and a holder
-    // that was killed does not keep it.
-    const std::unique_ptr<QLockFile> instanceLock(
-        SingleInstance::acquire(bundle.bundleIdentifier()));
-    if (!instanceLock) {
+    // One instance per user session; a holder that was killed does not keep the claim.
+    std::unique_ptr<SingleInstance> instance = SingleInstance::acquire(bundle.bundleIdentifier());
+    if (!instance) {
         return 0;
     }
-    quitOnTerminationSignals(&app);
+    QObject::connect(instance.get(), &SingleInstance::lost, &app,
+                     [] { ApplicationObject::shared().terminate(nullptr); });
+    LoginItems::removeInterruptedWrites();
+    TerminationSignals::quitOnSignal(&app, [] { ApplicationObject::shared().terminate(nullptr); });
 
     const QString mainFile =
         bundle.objectForInfoDictionaryKey(QStringLiteral("NSMainNibFile")).toString();
@@ -92,5 +62,7 @@ int applicationMain(int argc, char** argv) {
     if (delegate) {
         delegate->applicationWillTerminate(nullptr);
     }
-    return status;
+    // Every setting is on disk already: release the claim and leave without teardown.
+    instance.reset();
+    TerminationSignals::leave(status);
 }

@@ -3,21 +3,22 @@
 #include "platform/core/Bundle.h"
 #include "platform/core/ValueReading.h"
 #include "platform/plist/PropertyList.h"
+#include "platform/core/Notices.h"
+#include "platform/plist/PropertyListLimits.h"
+#include "platform/core/SafeFile.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <memory>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace {
 
-constexpr qint64 kMaxDefaultsFileSize = 16 << 20;
+const QString kNotSavedTitle = QStringLiteral("Your settings cannot be saved");
 
 std::unique_ptr<UserDefaults>& standardInstance() {
     static std::unique_ptr<UserDefaults> instance;
@@ -61,27 +62,42 @@ void UserDefaults::resetStandard() {
 }
 
 void UserDefaults::load() {
-    QFile file(m_filePath);
-    if (!file.exists()) {
+    // Temporaries of a write that was interrupted (the program killed, the machine off).
+    SafeFile::removeInterruptedWrites(m_filePath);
+    // The program makes this file itself, so a link in its place is not followed.
+    const SafeFile::ReadResult read = SafeFile::readRegularFile(
+        m_filePath, PropertyListLimits::MaxInputBytes, SafeFile::Links::Refuse);
+    if (read.status == SafeFile::ReadResult::Missing) {
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Unreadable but present: never replace what we could not read.
+    if (!read.ok()) {
+        // Present but not readable as ours: never replace what we could not read.
         m_writable = false;
+        Notices::report(QStringLiteral("defaults:unusable:") + m_filePath, kNotSavedTitle,
+                        QStringLiteral("%1 %2. Lumenswap leaves it as it is and starts from its "
+                                       "defaults; changes you make are not kept.")
+                            .arg(m_filePath, read.reason));
         return;
     }
-    QVariant root;
-    if (file.size() <= kMaxDefaultsFileSize) {
-        root = PropertyList::read(file.readAll());
-    }
-    file.close();
+    const QVariant root = PropertyList::read(read.data);
     if (root.metaType().id() == QMetaType::QVariantMap) {
         m_persistent = root.toMap();
         return;
     }
-    if (!QFile::rename(m_filePath, asidePath(m_filePath))) {
+    const QString aside = asidePath(m_filePath);
+    if (!QFile::rename(m_filePath, aside)) {
         m_writable = false;
+        Notices::report(QStringLiteral("defaults:damaged:") + m_filePath, kNotSavedTitle,
+                        QStringLiteral("%1 is damaged and cannot be moved aside. Lumenswap "
+                                       "starts from its defaults; changes you make are not kept.")
+                            .arg(m_filePath));
+        return;
     }
+    Notices::report(QStringLiteral("defaults:damaged:") + m_filePath,
+                    QStringLiteral("Your settings were damaged"),
+                    QStringLiteral("%1 could not be read, so Lumenswap starts from its defaults. "
+                                   "The damaged file was kept as %2.")
+                        .arg(m_filePath, aside));
 }
 
 bool UserDefaults::write() {
@@ -92,21 +108,14 @@ bool UserDefaults::write() {
     if (xml.isNull()) {
         return false;
     }
-    const QString dir = QFileInfo(m_filePath).absolutePath();
-    if (!QDir().mkpath(dir)) {
-        return false;
+    const SafeFile::WriteResult result =
+        SafeFile::writeFileAtomically(m_filePath, xml, S_IRUSR | S_IWUSR);
+    if (!result.ok) {
+        Notices::report(QStringLiteral("defaults:write:") + result.reason, kNotSavedTitle,
+                        QStringLiteral("%1 %2. The change is kept for this session only.")
+                            .arg(m_filePath, result.reason));
     }
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(xml) != xml.size() || !file.flush() || ::fsync(file.handle()) != 0) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return result.ok;
 }
 
 void UserDefaults::registerDefaults(const QVariantMap& defaults) {

@@ -6,12 +6,12 @@
 #include "platform/ui/Binding.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/DeferredInterfaceFile.h"
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include "platform/core/SafeFile.h"
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMetaMethod>
@@ -24,6 +24,8 @@
 
 namespace {
 
+// Interface files are tens of KiB.
+constexpr qint64 kMaxInterfaceFileBytes = 8 << 20;
 constexpr char bindingPrefix[] = "binding.";
 constexpr char transformerPrefix[] = "transformer.";
 
@@ -99,15 +101,18 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
     if (m_path.isEmpty()) {
         return fail(m_error.isEmpty() ? QStringLiteral("no interface file") : m_error);
     }
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return fail(QStringLiteral("cannot open %1: %2").arg(m_path, file.errorString()));
+    const SafeFile::ReadResult read = SafeFile::readRegularFile(m_path, kMaxInterfaceFileBytes);
+    if (!read.ok()) {
+        return fail(QStringLiteral("cannot open %1: it %2").arg(m_path, read.reason));
     }
     // No Designer plugins: the files use the toolkit's own classes only, and QUiLoader's
     // constructor loads every plugin in "designer" below each library path (one pulls in Qt
     // Quick). So it is built while the library paths are empty.
     const QStringList libraryPaths = QCoreApplication::libraryPaths();
     QCoreApplication::setLibraryPaths({});
+    QBuffer file;
+    file.setData(read.data);
+    file.open(QIODevice::ReadOnly);
     StrictUiLoader loader;
     QCoreApplication::setLibraryPaths(libraryPaths);
     // Images named in the file are found beside it.

@@ -58,17 +58,51 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(LoginItems::autostartPath(launch.delegate->helperName())));
     }
 
-    void relaunchStartsWithLaunchOnLoginOff() {
+    void relaunchShowsWhatTheAutostartFolderHolds() {
+        const auto answerOk = [](Alert&) { return 1000; };
         {
             Launch first;
+            first.finish(answerOk);
+            QCOMPARE(marks(first), QStringLiteral("off,on"));
             first.delegate->enableLaunchAtLogin(nullptr);
             QVERIFY(first.delegate->launchOnLogin());
         }
-        Launch second;
-        QVERIFY(!second.delegate->launchOnLogin());
-        QCOMPARE(marks(second), QStringLiteral("off,on"));
-        QVERIFY(second.delegate->checkLaunchOnLogin());
-        second.delegate->disableLaunchAtLogin(nullptr);
+        {
+            Launch second;
+            second.finish(answerOk);
+            QVERIFY(second.delegate->launchOnLogin());
+            QCOMPARE(marks(second), QStringLiteral("on,off"));
+            // An entry the desktop would skip counts as off.
+            const QString entry = LoginItems::autostartPath(second.delegate->helperName());
+            QFile file(entry);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("Hidden=true\n");
+        }
+        Launch third;
+        third.finish(answerOk);
+        QVERIFY(!third.delegate->launchOnLogin());
+        QCOMPARE(marks(third), QStringLiteral("off,on"));
+        third.delegate->disableLaunchAtLogin(nullptr);
+    }
+
+    void failedWriteKeepsTheMarkOnWhatIsOnDisk() {
+        Launch launch;
+        launch.finish([](Alert&) { return 1000; });
+        const QString entry = LoginItems::autostartPath(launch.delegate->helperName());
+        const QString usersFile = QDir::homePath() + QStringLiteral("/linked.desktop");
+        QFile target(usersFile);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.write("mine\n");
+        target.close();
+        QDir().mkpath(QFileInfo(entry).absolutePath());
+        QVERIFY(QFile::link(usersFile, entry));
+
+        launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"))->trigger();
+        QVERIFY(!launch.delegate->launchOnLogin());
+        QCOMPARE(marks(launch), QStringLiteral("off,on"));
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("mine\n"));
+        QFile::remove(entry);
     }
 
     void jobQuery_data() {

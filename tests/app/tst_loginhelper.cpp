@@ -21,8 +21,7 @@ class TestLoginHelper : public QObject {
     std::unique_ptr<PrivateSessionBus> m_bus;
 
     static qint64 lockHolder() {
-        QFile file(SingleInstance::lockPath(QString::fromLatin1(BuildSettings::bundleIdentifier)));
-        return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed().toLongLong() : 0;
+        return SingleInstance::holderPid(QString::fromLatin1(BuildSettings::bundleIdentifier));
     }
     static int runHelper() {
         QProcess helper;

@@ -5,7 +5,10 @@
 
 #include "BuildSettings.h"
 #include "platform/desktop/LoginItems.h"
+#include "platform/core/Notices.h"
 #include "support/TestEnvironment.h"
+
+#include <sys/stat.h>
 
 // Autostart entries as the desktop reads them: valid, turned into a unit by systemd's
 // generator, and started by GLib, whatever the helper's path holds.
@@ -135,6 +138,70 @@ private Q_SLOTS:
         QVERIFY(SMLoginItemSetEnabled(m_id, false));
         QVERIFY(!QFileInfo::exists(LoginItems::autostartPath(m_id)));
         QVERIFY(SMLoginItemSetEnabled(m_id, false));  // already off
+    }
+
+    void enableNeverWritesThroughALink_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to the user's file") << "link to a file";
+        QTest::newRow("dangling link") << "dangling link";
+        QTest::newRow("folder in its place") << "folder";
+    }
+    void enableNeverWritesThroughALink() {
+        QFETCH(QString, kind);
+        const QString helper = standInHelper(QDir::homePath() + QStringLiteral("/l"),
+                                             QDir::homePath() + QStringLiteral("/m"));
+        const QString entry = LoginItems::autostartPath(m_id);
+        const QString usersFile = QDir::homePath() + QStringLiteral("/my-notes.txt");
+        QFile::remove(usersFile);
+        QDir().mkpath(QFileInfo(entry).absolutePath());
+        if (kind == QLatin1String("link to a file")) {
+            writeFile(usersFile, "my notes\n");
+            QVERIFY(QFile::link(usersFile, entry));
+        } else if (kind == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(usersFile, entry));
+        } else {
+            QVERIFY(QDir().mkdir(entry));
+        }
+        QList<Notices::Notice> told;
+        Notices::reset();
+        Notices::setPresenter([&](const Notices::Notice& notice) { told.append(notice); });
+
+        QVERIFY(!LoginItems::enable(m_id, helper));
+        Notices::setPresenter({});
+        QCOMPARE(readFile(usersFile), kind == QLatin1String("link to a file")
+                                          ? QStringLiteral("my notes\n")
+                                          : QString());
+        QCOMPARE(QFileInfo::exists(usersFile), kind == QLatin1String("link to a file"));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().text.contains(entry), qPrintable(told.first().text));
+        QCOMPARE(QDir(QFileInfo(entry).absolutePath())
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{QFileInfo(entry).fileName()});
+
+        // Turning it off removes what stands in the entry's place, never what a link names.
+        if (kind != QLatin1String("folder")) {
+            QVERIFY(SMLoginItemSetEnabled(m_id, false));
+            QVERIFY(!QFileInfo(entry).isSymLink());
+            QCOMPARE(QFileInfo::exists(usersFile), kind == QLatin1String("link to a file"));
+        } else {
+            QDir().rmdir(entry);
+        }
+    }
+
+    void hostileEntriesAreSkippedWithoutBlocking() {
+        const QString user =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/autostart/");
+        QDir().mkpath(user);
+        writeFile(user + QStringLiteral("a.desktop"),
+                  "[Desktop Entry]\nType=Application\nExec=a\n");
+        QVERIFY(::mkfifo(QFile::encodeName(user + QStringLiteral("fifo.desktop")).constData(),
+                         0600) == 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), user + QStringLiteral("zero.desktop")));
+        QCOMPARE(jobs(), QStringLiteral("a=1"));
+        for (const char* name : {"a.desktop", "fifo.desktop", "zero.desktop"}) {
+            QFile::remove(user + QLatin1String(name));
+        }
     }
 
     void jobDictionaries() {

@@ -4,6 +4,8 @@
 #include "platform/plist/PropertyList.h"
 #include "platform/storage/UserDefaults.h"
 #include "platform/storage/UserDefaultsController.h"
+#include "platform/core/Notices.h"
+#include "support/FileAccessAsUser.h"
 #include "support/TestEnvironment.h"
 
 #include <csignal>
@@ -17,6 +19,7 @@ class TestUserDefaults : public QObject {
 private:
     QString m_path;
     int m_case = 0;
+    QList<Notices::Notice> m_notices;
 
     QByteArray fileContent() const {
         QFile file(m_path);
@@ -31,7 +34,11 @@ private Q_SLOTS:
     void init() {
         // A fresh file per case, in a folder that does not exist yet.
         m_path = QDir::homePath() + QStringLiteral("/case%1/lumenswap/test.plist").arg(++m_case);
+        m_notices.clear();
+        Notices::reset();
+        Notices::setPresenter([this](const Notices::Notice& notice) { m_notices.append(notice); });
     }
+    void cleanup() { Notices::setPresenter({}); }
 
     void searchOrderAndReadings() {
         UserDefaults defaults(m_path);
@@ -118,6 +125,10 @@ private Q_SLOTS:
         QFile kept(QFileInfo(m_path).absolutePath() + u'/' + aside.first());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), damaged);
+        // The user is told once where the old file went.
+        QCOMPARE(m_notices.size(), 1);
+        QVERIFY2(m_notices.first().text.contains(kept.fileName()),
+                 qPrintable(m_notices.first().text));
 
         // A later write starts a new file and leaves the damaged one alone.
         defaults.setBool(true, QStringLiteral("AlertSuppression"));
@@ -166,6 +177,110 @@ private Q_SLOTS:
                      .toString()
                      .size(),
                  4096);
+    }
+
+    void hostileFileIsLeftAloneAndTold_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero"
+                                           << "symbolic link";
+        QTest::newRow("link to the user's file") << "link to a file"
+                                                 << "symbolic link";
+        QTest::newRow("FIFO") << "FIFO"
+                              << "FIFO";
+        QTest::newRow("folder in its place") << "folder"
+                                             << "folder";
+        QTest::newRow("unreadable") << "unreadable"
+                                    << "Permission denied";
+    }
+    void hostileFileIsLeftAloneAndTold() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString folder = QFileInfo(m_path).absolutePath();
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray native = QFile::encodeName(m_path);
+        const QString usersFile = QDir::homePath() + QStringLiteral("/notes%1.txt").arg(m_case);
+        if (kind == QLatin1String("link to /dev/zero")) {
+            QVERIFY(::symlink("/dev/zero", native.constData()) == 0);
+        } else if (kind == QLatin1String("link to a file")) {
+            QFile notes(usersFile);
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write(PropertyList::writeXml(QVariantMap{{QStringLiteral("k"), true}}));
+            notes.close();
+            QVERIFY(QFile::link(usersFile, m_path));
+        } else if (kind == QLatin1String("FIFO")) {
+            QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(m_path));
+        } else {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(PropertyList::writeXml(QVariantMap{{QStringLiteral("k"), true}}));
+            file.close();
+            QVERIFY(::chmod(native.constData(), 0) == 0);
+        }
+        QFile users(usersFile);
+        const QByteArray usersBytes =
+            users.open(QIODevice::ReadOnly) ? users.readAll() : QByteArray();
+        users.close();
+        const QStringList entriesBefore = QDir(folder).entryList(QDir::AllEntries | QDir::System);
+
+        FileAccessAsUser asUser;
+        UserDefaults defaults(m_path);
+        defaults.registerDefaults({{QStringLiteral("notifyUpdate"), true}});
+        QCOMPARE(defaults.persistentDomain(), QVariantMap());
+        QCOMPARE(defaults.boolForKey(QStringLiteral("notifyUpdate")), true);
+        // Changes hold for the run, and nothing at the path is replaced or written through.
+        defaults.setBool(false, QStringLiteral("notifyUpdate"));
+        defaults.setBool(true, QStringLiteral("AlertSuppression"));
+        QCOMPARE(defaults.boolForKey(QStringLiteral("notifyUpdate")), false);
+        QVERIFY(!defaults.synchronize());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System), entriesBefore);
+        QCOMPARE(users.open(QIODevice::ReadOnly) ? users.readAll() : QByteArray(), usersBytes);
+        // Told once, with where and why.
+        QCOMPARE(m_notices.size(), 1);
+        QVERIFY2(m_notices.first().text.contains(m_path) && m_notices.first().text.contains(reason),
+                 qPrintable(m_notices.first().text));
+    }
+
+    void unwritableFolderIsToldOnce() {
+        {
+            UserDefaults first(m_path);
+            first.setObject(QStringLiteral("value"), QStringLiteral("kept"));
+        }
+        const QByteArray before = fileContent();
+        const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
+        QVERIFY(::chmod(folder.constData(), 0500) == 0);
+        {
+            FileAccessAsUser asUser;
+            UserDefaults defaults(m_path);
+            QCOMPARE(defaults.objectForKey(QStringLiteral("kept")), QVariant("value"));
+            defaults.setBool(true, QStringLiteral("a"));
+            defaults.setBool(true, QStringLiteral("b"));
+            QCOMPARE(defaults.boolForKey(QStringLiteral("b")), true);
+        }
+        ::chmod(folder.constData(), 0700);
+        QCOMPARE(fileContent(), before);
+        QCOMPARE(m_notices.size(), 1);
+        QVERIFY2(m_notices.first().text.contains(m_path) &&
+                     m_notices.first().text.contains(QStringLiteral("Permission denied")),
+                 qPrintable(m_notices.first().text));
+    }
+
+    void interruptedWritesAreRemovedAtTheNextStart() {
+        {
+            UserDefaults first(m_path);
+            first.setBool(true, QStringLiteral("a"));
+        }
+        const QString folder = QFileInfo(m_path).absolutePath();
+        for (const char* suffix : {".Ab12Cd", ".zzzzzz"}) {
+            QFile leftover(m_path + QLatin1String(suffix));
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+            leftover.write("<?xml");
+        }
+        UserDefaults next(m_path);
+        QCOMPARE(next.boolForKey(QStringLiteral("a")), true);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(m_path).fileName()});
     }
 
     void controllerRevertsToInitialValues() {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+// SIGTERM, SIGINT and SIGHUP end the program the way the Quit item does, through the
+// event loop, so the delegate hears of it. The loop may never hear (the main thread is
+// stuck in a call that does not return): a watchdog thread then ends the process a moment
+// later. Nothing is lost that way: every setting is on disk by the time it changes.
+namespace TerminationSignals {
+
+constexpr int kGraceMs = 900;
+
+// Before the application object exists, so a signal during its construction counts too.
+void install();
+
+// On the main thread, once the application object exists: quit runs there on a signal.
+void quitOnSignal(QObject* context, std::function<void()> quit);
+
+// Ends the process now with status, without tearing the toolkit down: pending settings
+// are written, output is flushed, and under LeakSanitizer the leak check still runs.
+[[noreturn]] void leave(int status);
+
+}  // namespace TerminationSignals
