@@ -96,12 +96,12 @@ void AppDelegate::showStartAlert() {
     }
     Alert alert;
     alert.addButtonWithTitle(QStringLiteral("OK"));
-    alert.setMessageText(
-        QStringLiteral("Lumenswap provides a fast way to switch your Mac from Light Mode and Dark "
-                       "Mode appearance"));
+    alert.setMessageText(QStringLiteral(
+        "Lumenswap provides a fast way to switch your desktop from Light Mode and Dark "
+        "Mode appearance"));
     alert.setInformativeText(QStringLiteral(
-        "Lumenswap installs a small icon in the right part of your menubar, always available.\n"
-        "To switch mode simply click it in the menu bar and select 'Switch Appearance Mode'"));
+        "Lumenswap installs a small icon in the right part of your panel, always available.\n"
+        "To switch mode simply click it in the panel and select 'Switch Appearance Mode'"));
     alert.setAlertStyle(Alert::Informational);
     alert.setShowsSuppressionButton(true);
     alert.runModal();

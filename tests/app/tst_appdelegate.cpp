@@ -113,13 +113,12 @@ private Q_SLOTS:
         }
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.message,
-                 QStringLiteral("Lumenswap provides a fast way to switch your Mac from "
+                 QStringLiteral("Lumenswap provides a fast way to switch your desktop from "
                                 "Light Mode and Dark Mode appearance"));
-        QCOMPARE(
-            seen.informative,
-            QStringLiteral("Lumenswap installs a small icon in the right part of your menubar, "
-                           "always available.\nTo switch mode simply click it in the menu bar "
-                           "and select 'Switch Appearance Mode'"));
+        QCOMPARE(seen.informative,
+                 QStringLiteral("Lumenswap installs a small icon in the right part of your panel, "
+                                "always available.\nTo switch mode simply click it in the panel "
+                                "and select 'Switch Appearance Mode'"));
         QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(seen.style, Alert::Informational);
         QVERIFY(seen.suppressionShown);
