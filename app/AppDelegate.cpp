@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/AppearanceService.h"
 #include "app/DefaultsKeys.h"
 #include "platform/Alert.h"
 #include "platform/ApplicationObject.h"
@@ -10,6 +11,8 @@
 #include "platform/Notices.h"
 #include "platform/Bundle.h"
 #include "platform/ClassRegistry.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/InstanceForwarding.h"
 #include "platform/MenuItem.h"
 #include "platform/UserDefaults.h"
 #include "platform/UserDefaultsController.h"
@@ -18,6 +21,10 @@
 #include "update/MVPhoneHome.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDBusConnection>
+
+#include <cstdio>
 
 #include "BuildSettings.h"
 
@@ -77,12 +84,86 @@ void AppDelegate::setIsBackgroundApp(bool background) {
 
 void AppDelegate::installStatusItem() {
     m_statusItem = StatusBar::system().statusItemWithLength(StatusBar::VariableLength);
+    // Checked before the host first reads the menu, not only when it opens.
+    validateStatusMenu();
     m_statusItem->setMenu(m_statusMenu);
     m_statusItem->setImage(m_menuIcn);
+    connect(m_statusItem.get(), &StatusItem::shownByDesktopChanged, this,
+            &AppDelegate::followStatusItem);
+}
+
+void AppDelegate::validateStatusMenu() {
+    MenuItem::validate(m_statusMenu);
+}
+
+QString AppDelegate::presenceMessage(bool shown, bool hasTray, const QString& serviceName) {
+    if (shown) {
+        return {};
+    }
+    const QString missing =
+        hasTray ? QStringLiteral(
+                      "Lumenswap cannot show its icon: the image \u201cmenu-icon\u201d "
+                      "is missing from its resources (%1).")
+                      .arg(Bundle::main().resourcePath())
+                : QStringLiteral(
+                      "Lumenswap cannot show its icon: this desktop has no tray. On "
+                      "GNOME, the AppIndicator and KStatusNotifierItem Support "
+                      "extension adds one.");
+    return missing +
+           QStringLiteral(
+               "\n\nUntil it shows, switch with the button below, with "
+               "\u201clumenswap --toggle\u201d, with the \u201cSwitch Appearance\u201d "
+               "action of Lumenswap in the application launcher, or with Toggle on "
+               "D-Bus (%1).")
+               .arg(serviceName.isEmpty() ? QStringLiteral("no session bus") : serviceName);
+}
+
+// Without an icon to click the application would be unreachable: its window stands in.
+void AppDelegate::followStatusItem(bool shown) {
+    if (m_presenceLabel) {
+        if (m_presenceWithTray.isNull()) {
+            m_presenceWithTray = m_presenceLabel->text();
+        }
+        const QString message = presenceMessage(shown, m_statusItem->hasTray(),
+                                                m_service ? m_service->serviceName() : QString());
+        m_presenceLabel->setText(shown ? m_presenceWithTray : message);
+    }
+    if (shown) {
+        return;
+    }
+    if (!m_toldNoTray) {
+        m_toldNoTray = true;
+        std::fprintf(stderr, "lumenswap: %s\n",
+                     qPrintable(m_statusItem->hasTray()
+                                    ? QStringLiteral("the image \"menu-icon\" is missing, so "
+                                                     "there is no icon in the tray")
+                                    : QStringLiteral("no tray on this desktop; the window "
+                                                     "stands in for the icon")));
+    }
+    presentApplication();
+}
+
+void AppDelegate::registerService() {
+    auto service = std::make_unique<AppearanceService>();
+    if (!service->registerOn(QDBusConnection::sessionBus(), Bundle::main().bundleIdentifier())) {
+        return;
+    }
+    connect(service.get(), &AppearanceService::activationRequested, this,
+            &AppDelegate::presentApplication);
+    connect(this, &AppDelegate::appearanceSwitched, service.get(), &AppearanceService::refresh);
+    m_service = std::move(service);
 }
 
 void AppDelegate::applicationDidFinishLaunching(QObject*) {
+    const Bundle& bundle = Bundle::main();
+    DesktopNotifications::install(
+        {QApplication::applicationDisplayName(),
+         bundle.pathForResource(QStringLiteral("AppIcon"), QStringLiteral("svg")),
+         bundle.bundleIdentifier()});
+    // On the bus before the first-run alert, so a second launch is answered while it is up.
+    registerService();
     installStatusItem();
+    followStatusItem(m_statusItem->isShownByDesktop());
     // This application has no user guide.
     MVAboutBoxController::sharedAboutBoxController().setHasUserGuide(false);
     showStartAlert();
@@ -113,7 +194,9 @@ void AppDelegate::showStartAlert() {
 void AppDelegate::switchMode(QObject*) {
     AppleScript script(appearanceToggleScript());
     QVariantMap errorInfo;
-    if (script.executeAndReturnError(&errorInfo).isValid()) {
+    const bool switched = script.executeAndReturnError(&errorInfo).isValid();
+    Q_EMIT appearanceSwitched();
+    if (switched) {
         return;
     }
     // A switch that did nothing must not look like one that worked: say why, once per cause.
@@ -137,16 +220,25 @@ bool AppDelegate::validateMenuItem(QAction* item) {
     return true;
 }
 
+void AppDelegate::setLaunchOnLogin(bool on) {
+    m_launchOnLogin = on;
+    validateStatusMenu();
+}
+
+// Choosing a checkable item flips its check mark on its own; validating afterwards puts back
+// the mark the login state calls for, also when the change failed.
 void AppDelegate::enableLaunchAtLogin(QObject*) {
     if (SMLoginItemSetEnabled(m_helperName, true)) {
         m_launchOnLogin = true;
     }
+    validateStatusMenu();
 }
 
 void AppDelegate::disableLaunchAtLogin(QObject*) {
     if (SMLoginItemSetEnabled(m_helperName, false)) {
         m_launchOnLogin = false;
     }
+    validateStatusMenu();
 }
 
 bool AppDelegate::checkLaunchOnLogin() const {
@@ -200,6 +292,16 @@ void AppDelegate::openPreferences(QObject*) {
             guarded->activateWindow();
         }
     });
+}
+
+void AppDelegate::presentApplication() {
+    TransformProcessType(kProcessTransformToForegroundApplication);
+    setIsBackgroundApp(false);
+    if (QWidget* window = ApplicationObject::shared().mainWindow()) {
+        window->raise();
+        window->activateWindow();
+    }
+    ApplicationObject::shared().activateIgnoringOtherApps(this);
 }
 
 void AppDelegate::openAbout(QObject*) {

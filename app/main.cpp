@@ -1,5 +1,5 @@
-#include "platform/Application.h"
+#include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
-    return applicationMain(argc, argv);
+    return CommandLine::run(argc, argv);
 }

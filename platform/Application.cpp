@@ -3,6 +3,7 @@
 #include "platform/ApplicationDelegate.h"
 #include "platform/ApplicationObject.h"
 #include "platform/Bundle.h"
+#include "platform/InstanceForwarding.h"
 #include "platform/InterfaceFile.h"
 #include "platform/SingleInstance.h"
 
@@ -48,6 +49,23 @@ void quitOnTerminationSignals(QObject* context) {
     }
 }
 
+// A second launch: the running instance shows itself. Without a bus to reach it, the launch
+// still ends quietly with 0, saying on standard error why nothing appeared.
+int presentRunningInstance(const QString& identifier) {
+    const InstanceForwarding::Reply reply =
+        InstanceForwarding::call(identifier, QLatin1String(InstanceForwarding::kPresentMethod));
+    if (reply.delivery == InstanceForwarding::Reply::Unreachable) {
+        std::fprintf(stderr,
+                     "lumenswap: Lumenswap is already running; it cannot be reached over the "
+                     "session bus to show itself.\n");
+    } else if (reply.delivery == InstanceForwarding::Reply::Refused) {
+        std::fprintf(stderr,
+                     "lumenswap: Lumenswap is already running; it did not show itself: %s\n",
+                     qPrintable(reply.error));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int applicationMain(int argc, char** argv) {
@@ -68,7 +86,7 @@ int applicationMain(int argc, char** argv) {
     const std::unique_ptr<QLockFile> instanceLock(
         SingleInstance::acquire(bundle.bundleIdentifier()));
     if (!instanceLock) {
-        return 0;
+        return presentRunningInstance(bundle.bundleIdentifier());
     }
     quitOnTerminationSignals(&app);
 

@@ -145,7 +145,15 @@ private Q_SLOTS:
         launch.finish(answer(&seen, launch.delegate, true));
         AppDelegate* delegate = launch.delegate;
         QVERIFY(!delegate->launchOnLogin());
-        QVERIFY(delegate->isBackgroundApp());
+        // Offscreen there is no tray: the application's window stands in for its icon and
+        // says why, and how else to switch.
+        QVERIFY(!delegate->statusItem()->isShownByDesktop());
+        QVERIFY(!delegate->isBackgroundApp());
+        QVERIFY(delegate->presenceLabel());
+        const QString said = delegate->presenceLabel()->text();
+        QVERIFY2(said.contains(QStringLiteral("no tray")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("lumenswap --toggle")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Switch Appearance")), qPrintable(said));
         QVERIFY(delegate->statusItem());
         QCOMPARE(delegate->statusItem()->menu(), delegate->statusMenu());
         QCOMPARE(delegate->statusItem()->length(), -1.0);
