@@ -7,11 +7,14 @@
 
 #include <optional>
 
+#include "BuildSettings.h"
+
 // The application on the session bus, under its identifier, for keyboard shortcuts,
 // launchers and a second launch: Toggle(), SetDark(b), Activate() and the Dark property,
 // whose changes are announced with PropertiesChanged.
 class AppearanceService : public QObject, protected QDBusContext {
     Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", LUMENSWAP_DBUS_INTERFACE)
     Q_PROPERTY(bool Dark READ dark NOTIFY darkChanged)
 public:
     explicit AppearanceService(QObject* parent = nullptr);

@@ -34,6 +34,8 @@ constexpr Option kOptions[] = {
 };
 
 void describe(QCommandLineParser& parser) {
+    // "-toggle" means "--toggle", not seven one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
         "Switches the whole desktop between dark and light appearance. Without options it "
         "starts in the tray; a second start shows the running one."));

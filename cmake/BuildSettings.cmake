@@ -12,3 +12,8 @@ set(LUMENSWAP_TWITTER_URL "https://social.mavrel.example/@mavrel" CACHE STRING "
 set(LUMENSWAP_APPSTORE_URL "https://store.mavrel.example/lumenswap" CACHE STRING "Store page")
 set(LUMENSWAP_COPYRIGHT "Copyright © 2026 Mavrel.\\nAll rights reserved." CACHE STRING "Copyright notice; \\n separates its two lines")
 set(LUMENSWAP_BUILD_NUMBER "1" CACHE STRING "Build number (CFBundleVersion)")
+
+# The identifier as a D-Bus name for the application's interface: characters outside
+# [A-Za-z0-9_.] become '_', and an element that starts with a digit gets a leading '_'.
+string(REGEX REPLACE "[^A-Za-z0-9_.]" "_" LUMENSWAP_DBUS_NAME "${LUMENSWAP_BUNDLE_ID}")
+string(REGEX REPLACE "(^|\\.)([0-9])" "\\1_\\2" LUMENSWAP_DBUS_NAME "${LUMENSWAP_DBUS_NAME}")

@@ -17,3 +17,5 @@ lumenswap_add_test(tst_launchatlogin SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_lau
 lumenswap_add_test(tst_presentation SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_presentation.cpp)
 lumenswap_add_test(tst_loginhelper SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_loginhelper.cpp
     ENVIRONMENT LUMENSWAP_HELPER=$<TARGET_FILE:lumenswaphelper>)
+lumenswap_add_test(tst_commandline SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_commandline.cpp
+    ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap>)
