@@ -111,10 +111,12 @@ QString AppDelegate::presenceMessage(bool shown, bool hasTray, const QString& se
                       "extension adds one.");
     return missing +
            QStringLiteral(
-               "\n\nUntil it shows, switch with the button below, with "
-               "\u201clumenswap --toggle\u201d, with the \u201cSwitch Appearance\u201d "
-               "action of Lumenswap in the application launcher, or with Toggle on "
-               "D-Bus (%1).")
+               "\n\nUntil it shows, switch with\n"
+               "\u2022 the button below\n"
+               "\u2022 \u201clumenswap --toggle\u201d\n"
+               "\u2022 the \u201cSwitch Appearance\u201d action of Lumenswap in "
+               "the application launcher\n"
+               "\u2022 Toggle on D-Bus (%1)")
                .arg(serviceName.isEmpty() ? QStringLiteral("no session bus") : serviceName);
 }
 

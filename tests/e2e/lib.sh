@@ -36,6 +36,8 @@ e2e_begin() {
 
     xvfb_pid=
     trayer_pid=
+    bus_pid=
+    panel=
     app_pids=()
     trap cleanup EXIT
     trap 'exit 143' TERM
@@ -73,6 +75,7 @@ cleanup() {
     fi
     for pid in "${app_pids[@]}"; do stop_process "$pid"; done
     stop_process "$trayer_pid"
+    stop_process "$bus_pid"
     stop_process "$xvfb_pid"
     if [ $status -eq 0 ]; then
         rm -rf "$work"
@@ -116,6 +119,12 @@ find_panel() {
 
 # Starts Xvfb (DISPLAY, screen_w, screen_h), the session environment and trayer (panel).
 start_desktop() {
+    start_xserver
+    start_tray
+}
+
+# Starts Xvfb (DISPLAY, screen_w, screen_h) and sets up the session environment.
+start_xserver() {
     step "starting Xvfb"
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
@@ -150,15 +159,51 @@ start_desktop() {
     )
     local name
     for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-        [ -n "${!name:-}" ] && session_env+=("$name=${!name}")
+        if [ -n "${!name:-}" ]; then session_env+=("$name=${!name}"); fi
     done
 
+}
+
+start_tray() {
     step "starting trayer"
     (exec_in_session trayer --edge top --align right --widthtype request --height 28 \
         --transparent false --tint 0x333333) >"$work/trayer.log" 2>&1 &
     trayer_pid=$!
     panel=
     wait_for 20 "trayer's panel" find_panel
+}
+
+# start_session_bus: a session bus of the run's own, whose configuration activates nothing
+# (its only service folder is empty), put into the session environment.
+start_session_bus() {
+    step "starting a private session bus"
+    mkdir -p "$work/bus/services"
+    cat >"$work/bus/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work/bus</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$work/bus/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    (exec_in_session dbus-daemon --config-file="$work/bus/session.conf" --nofork \
+        --print-address=1) >"$work/bus/address" 2>"$work/bus.log" &
+    bus_pid=$!
+    wait_for 20 "the session bus address" test -s "$work/bus/address"
+    local address i
+    address=$(head -n 1 "$work/bus/address")
+    for i in "${!session_env[@]}"; do
+        if [[ ${session_env[$i]} == DBUS_SESSION_BUS_ADDRESS=* ]]; then
+            session_env[i]="DBUS_SESSION_BUS_ADDRESS=$address"
+        fi
+    done
 }
 
 # --- Windows of the app ----------------------------------------------------------------
@@ -172,6 +217,7 @@ geometry() {
 }
 
 inside_panel() {
+    [ -n "$panel" ] || return 1
     xwininfo -tree -id "$panel" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$1") "
 }
 
