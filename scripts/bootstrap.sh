@@ -15,6 +15,8 @@ packages=(
     libxcb1-dev libxcb-xfixes0-dev
     # end-to-end tests: a private X server, a tray, input and screenshots
     xvfb xauth trayer xdotool x11-utils imagemagick dbus dbus-x11 desktop-file-utils xdg-utils xclip
+    # a real notification server (dunst) for the failure notices
+    dunst
     # systemd's autostart generator checks our login entry; tzdata for the local-time tests
     systemd tzdata
 )

@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include "app/DefaultsKeys.h"
+#include "platform/InstanceForwarding.h"
 #include "platform/LoginItems.h"
 #include "platform/UserDefaults.h"
 #include "support/PrivateSessionBus.h"
@@ -122,8 +123,9 @@ class TestStatusNotifier : public QObject {
         return env;
     }
 
-    void startProgram() {
+    void startProgram(const QString& desktop = QStringLiteral("GNOME")) {
         QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(m_bus->address()));
         m_program.setProcessEnvironment(env);
         m_program.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -217,6 +219,9 @@ private Q_SLOTS:
 
         m_bus = std::make_unique<PrivateSessionBus>(environment());
         QVERIFY(!m_bus->address().isEmpty());
+        // A real notification server, started by the bus when the program first notifies.
+        QVERIFY(m_bus->addService(QStringLiteral("org.freedesktop.Notifications"),
+                                  {QStringLiteral("/usr/bin/dunst")}));
         m_connection = QDBusConnection::connectToBus(QString::fromUtf8(m_bus->address()),
                                                      QStringLiteral("tray"));
         QVERIFY(m_connection.isConnected());
@@ -294,6 +299,41 @@ private Q_SLOTS:
             QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties));
         QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
         QTRY_COMPARE_WITH_TIMEOUT(later.items().size(), 1, 20000);
+        stopProgram();
+    }
+
+    // On a desktop no backend drives, a switch asked over D-Bus fails with the reason, and
+    // the user learns it from a desktop notification, once.
+    void failureToldByDesktopNotification() {
+        startProgram(QStringLiteral("Sway"));
+        const QString identifier = QString::fromLatin1(BuildSettings::bundleIdentifier);
+        const QString service = InstanceForwarding::serviceName(identifier);
+        QTRY_VERIFY_WITH_TIMEOUT(m_connection.interface()->isServiceRegistered(service), 20000);
+        QDBusMessage toggle = QDBusMessage::createMethodCall(
+            service, InstanceForwarding::objectPath(identifier), service, QStringLiteral("Toggle"));
+        const QDBusMessage failed = m_connection.call(toggle);
+        QCOMPARE(failed.type(), QDBusMessage::ErrorMessage);
+        QVERIFY2(failed.errorMessage().contains(QStringLiteral("(Sway)")),
+                 qPrintable(failed.errorMessage()));
+        QCOMPARE(m_connection.call(toggle).type(), QDBusMessage::ErrorMessage);
+
+        auto shown = [this] {
+            QProcess dunstctl;
+            QProcessEnvironment env = environment();
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QString::fromUtf8(m_bus->address()));
+            dunstctl.setProcessEnvironment(env);
+            dunstctl.start(QStringLiteral("dunstctl"), {QStringLiteral("history")});
+            dunstctl.waitForFinished(10000);
+            return QString::fromUtf8(dunstctl.readAllStandardOutput());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shown().contains(QStringLiteral("The appearance was not switched")), 20000);
+        // dunst's history: one notification, though the switch failed twice.
+        const QString history = shown();
+        QCOMPARE(history.count(QStringLiteral("\"summary\"")), 1);
+        QVERIFY2(history.contains(QStringLiteral("lumenswap --diagnose")), qPrintable(history));
+        QVERIFY2(history.contains(QStringLiteral("Lumenswap")), qPrintable(history));
         stopProgram();
     }
 };
