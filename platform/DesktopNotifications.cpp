@@ -38,8 +38,13 @@ bool serverAvailable() {
     if (names->isServiceRegistered(kService)) {
         return true;
     }
+    // Started before the first notice, rather than by the notice itself.
     const QDBusReply<QStringList> activatable = names->activatableServiceNames();
-    return activatable.isValid() && activatable.value().contains(kService);
+    if (!activatable.isValid() || !activatable.value().contains(kService)) {
+        return false;
+    }
+    names->startService(kService);
+    return names->isServiceRegistered(kService);
 }
 
 void present(const Sender& sender, const Notices::Notice& notice) {

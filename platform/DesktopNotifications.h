@@ -17,7 +17,7 @@ struct Sender {
 
 inline constexpr int kTimeoutMs = 8000;
 
-// Whether a notification server is running on the session bus or can be started by it.
+// Whether a notification server runs on the session bus, starting it when the bus can.
 bool serverAvailable();
 // Sends one notification; falls back to the alert when the server refuses it.
 void present(const Sender& sender, const Notices::Notice& notice);

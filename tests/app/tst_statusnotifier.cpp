@@ -317,21 +317,26 @@ private Q_SLOTS:
                  qPrintable(failed.errorMessage()));
         QCOMPARE(m_connection.call(toggle).type(), QDBusMessage::ErrorMessage);
 
-        auto shown = [this] {
-            QProcess dunstctl;
+        auto dunstctl = [this](const QStringList& arguments) {
+            QProcess process;
             QProcessEnvironment env = environment();
             env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        QString::fromUtf8(m_bus->address()));
-            dunstctl.setProcessEnvironment(env);
-            dunstctl.start(QStringLiteral("dunstctl"), {QStringLiteral("history")});
-            dunstctl.waitForFinished(10000);
-            return QString::fromUtf8(dunstctl.readAllStandardOutput());
+            process.setProcessEnvironment(env);
+            process.start(QStringLiteral("dunstctl"), arguments);
+            process.waitForFinished(10000);
+            return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(
-            shown().contains(QStringLiteral("The appearance was not switched")), 20000);
-        // dunst's history: one notification, though the switch failed twice.
-        const QString history = shown();
-        QCOMPARE(history.count(QStringLiteral("\"summary\"")), 1);
+        // On screen once, though the switch failed twice; then read from dunst's history.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}) == QStringLiteral("1"),
+            qPrintable(dunstctl({QStringLiteral("count")})), 20000);
+        dunstctl({QStringLiteral("close-all")});
+        QTRY_COMPARE(dunstctl({QStringLiteral("count"), QStringLiteral("history")}),
+                     QStringLiteral("1"));
+        const QString history = dunstctl({QStringLiteral("history")});
+        QVERIFY2(history.contains(QStringLiteral("The appearance was not switched")),
+                 qPrintable(history));
         QVERIFY2(history.contains(QStringLiteral("lumenswap --diagnose")), qPrintable(history));
         QVERIFY2(history.contains(QStringLiteral("Lumenswap")), qPrintable(history));
         stopProgram();
