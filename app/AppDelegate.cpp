@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/AppearanceService.h"
 #include "app/DefaultsKeys.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/ClassRegistry.h"
@@ -13,11 +14,17 @@
 #include "platform/storage/UserDefaultsController.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/MenuItem.h"
-#include "shell/BuildConstants.h"
+#include "platform/ui/DesktopNotifications.h"
+#include "platform/launch/InstanceForwarding.h"
 #include "shell/MVAboutBoxController.h"
+#include "shell/BuildConstants.h"
 #include "update/MVPhoneHome.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDBusConnection>
+
+#include <cstdio>
 
 #include "BuildSettings.h"
 
@@ -77,14 +84,94 @@ void AppDelegate::setIsBackgroundApp(bool background) {
 
 void AppDelegate::installStatusItem() {
     m_statusItem = StatusBar::system().statusItemWithLength(StatusBar::VariableLength);
+    // Checked before the host first reads the menu, not only when it opens.
+    validateStatusMenu();
     m_statusItem->setMenu(m_statusMenu);
     m_statusItem->setImage(m_menuIcn);
+    connect(m_statusItem.get(), &StatusItem::shownByDesktopChanged, this,
+            &AppDelegate::followStatusItem);
+}
+
+void AppDelegate::validateStatusMenu() {
+    MenuItem::validate(m_statusMenu);
+}
+
+QString AppDelegate::presenceMessage(bool shown, bool hasTray, const QString& serviceName) {
+    if (shown) {
+        return {};
+    }
+    const QString missing =
+        hasTray ? QStringLiteral(
+                      "Lumenswap cannot show its icon: the image \u201cmenu-icon\u201d "
+                      "is missing from its resources (%1).")
+                      .arg(Bundle::main().resourcePath())
+                : QStringLiteral(
+                      "Lumenswap cannot show its icon: this desktop has no tray. On "
+                      "GNOME, the AppIndicator and KStatusNotifierItem Support "
+                      "extension adds one.");
+    return missing +
+           QStringLiteral(
+               "\n\nUntil it shows, switch with\n"
+               "\u2022 the button below\n"
+               "\u2022 \u201clumenswap --toggle\u201d\n"
+               "\u2022 the \u201cSwitch Appearance\u201d action of Lumenswap in "
+               "the application launcher\n"
+               "\u2022 Toggle on D-Bus (%1)")
+               .arg(serviceName.isEmpty() ? QStringLiteral("no session bus") : serviceName);
+}
+
+// Without an icon to click the application would be unreachable: its window stands in.
+void AppDelegate::followStatusItem(bool shown) {
+    if (!shown) {
+        // The window is built on first use; it is needed now, with its label.
+        ApplicationObject::shared().mainWindow();
+    }
+    if (m_presenceLabel) {
+        if (m_presenceWithTray.isNull()) {
+            m_presenceWithTray = m_presenceLabel->text();
+        }
+        const QString message = presenceMessage(shown, m_statusItem->hasTray(),
+                                                m_service ? m_service->serviceName() : QString());
+        m_presenceLabel->setText(shown ? m_presenceWithTray : message);
+    }
+    if (shown) {
+        return;
+    }
+    if (!m_toldNoTray) {
+        m_toldNoTray = true;
+        std::fprintf(stderr, "lumenswap: %s\n",
+                     qPrintable(m_statusItem->hasTray()
+                                    ? QStringLiteral("the image \"menu-icon\" is missing, so "
+                                                     "there is no icon in the tray")
+                                    : QStringLiteral("no tray on this desktop; the window "
+                                                     "stands in for the icon")));
+    }
+    presentApplication();
+}
+
+void AppDelegate::registerService() {
+    auto service = std::make_unique<AppearanceService>();
+    if (!service->registerOn(QDBusConnection::sessionBus(), Bundle::main().bundleIdentifier())) {
+        return;
+    }
+    connect(service.get(), &AppearanceService::activationRequested, this,
+            &AppDelegate::presentApplication);
+    connect(this, &AppDelegate::appearanceSwitched, service.get(), &AppearanceService::refresh);
+    m_service = std::move(service);
 }
 
 void AppDelegate::applicationDidFinishLaunching(QObject*) {
     // The check marks start from what the autostart folder holds, not from a guess.
     m_launchOnLogin = checkLaunchOnLogin();
+    const Bundle& bundle = Bundle::main();
+    DesktopNotifications::install(
+        {QApplication::applicationDisplayName(),
+         bundle.pathForResource(QStringLiteral("AppIcon"), QStringLiteral("svg")),
+         bundle.bundleIdentifier()});
+    // On the bus before the first-run alert, so a second launch is answered while it is up.
+    registerService();
     installStatusItem();
+    followStatusItem(m_statusItem->isShownByDesktop());
     // This application has no user guide.
     MVAboutBoxController::sharedAboutBoxController().setHasUserGuide(false);
     showStartAlert();
@@ -98,12 +185,12 @@ void AppDelegate::showStartAlert() {
     }
     Alert alert;
     alert.addButtonWithTitle(QStringLiteral("OK"));
-    alert.setMessageText(
-        QStringLiteral("Lumenswap provides a fast way to switch your Mac from Light Mode and Dark "
-                       "Mode appearance"));
+    alert.setMessageText(QStringLiteral(
+        "Lumenswap provides a fast way to switch your desktop from Light Mode and Dark "
+        "Mode appearance"));
     alert.setInformativeText(QStringLiteral(
-        "Lumenswap installs a small icon in the right part of your menubar, always available.\n"
-        "To switch mode simply click it in the menu bar and select 'Switch Appearance Mode'"));
+        "Lumenswap installs a small icon in the right part of your panel, always available.\n"
+        "To switch mode simply click it in the panel and select 'Switch Appearance Mode'"));
     alert.setAlertStyle(Alert::Informational);
     alert.setShowsSuppressionButton(true);
     alert.runModal();
@@ -139,7 +226,8 @@ void AppDelegate::runAppearanceSwitch(std::function<void(bool ok, const QString&
 }
 
 void AppDelegate::switchMode(QObject*) {
-    runAppearanceSwitch([](bool ok, const QString& reason) {
+    runAppearanceSwitch([this](bool ok, const QString& reason) {
+        Q_EMIT appearanceSwitched();
         if (ok) {
             return;
         }
@@ -161,16 +249,25 @@ bool AppDelegate::validateMenuItem(QAction* item) {
     return true;
 }
 
+void AppDelegate::setLaunchOnLogin(bool on) {
+    m_launchOnLogin = on;
+    validateStatusMenu();
+}
+
+// Choosing a checkable item flips its check mark on its own; validating afterwards puts back
+// the mark the login state calls for, also when the change failed.
 void AppDelegate::enableLaunchAtLogin(QObject*) {
     if (SMLoginItemSetEnabled(m_helperName, true)) {
         m_launchOnLogin = true;
     }
+    validateStatusMenu();
 }
 
 void AppDelegate::disableLaunchAtLogin(QObject*) {
     if (SMLoginItemSetEnabled(m_helperName, false)) {
         m_launchOnLogin = false;
     }
+    validateStatusMenu();
 }
 
 bool AppDelegate::checkLaunchOnLogin() const {
@@ -224,6 +321,16 @@ void AppDelegate::openPreferences(QObject*) {
             guarded->activateWindow();
         }
     });
+}
+
+void AppDelegate::presentApplication() {
+    TransformProcessType(kProcessTransformToForegroundApplication);
+    setIsBackgroundApp(false);
+    if (QWidget* window = ApplicationObject::shared().mainWindow()) {
+        window->raise();
+        window->activateWindow();
+    }
+    ApplicationObject::shared().activateIgnoringOtherApps(this);
 }
 
 void AppDelegate::openAbout(QObject*) {

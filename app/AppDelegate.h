@@ -6,6 +6,7 @@
 #include "shell/MVAppDelegateBase.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QString>
@@ -17,9 +18,12 @@
 
 // The application's delegate: the status item and its menu, the appearance toggle, the
 // first-run alert.
+class AppearanceService;
+
 class AppDelegate : public MVAppDelegateBase, public MenuItemValidator {
     Q_OBJECT
     Q_PROPERTY(QMenu* statusMenu READ statusMenu WRITE setStatusMenu)
+    Q_PROPERTY(QLabel* presenceLabel READ presenceLabel WRITE setPresenceLabel)
     Q_PROPERTY(bool launchOnLogin READ launchOnLogin WRITE setLaunchOnLogin)
     Q_PROPERTY(QString helperName READ helperName WRITE setHelperName)
     Q_PROPERTY(bool isBackgroundApp READ isBackgroundApp WRITE setIsBackgroundApp NOTIFY
@@ -37,8 +41,12 @@ public:
 
     QMenu* statusMenu() const { return m_statusMenu; }
     void setStatusMenu(QMenu* menu) { m_statusMenu = menu; }
+    // The main window's words on where the application is: its icon, or why it has none.
+    QLabel* presenceLabel() const { return m_presenceLabel; }
+    void setPresenceLabel(QLabel* label) { m_presenceLabel = label; }
     bool launchOnLogin() const { return m_launchOnLogin; }
-    void setLaunchOnLogin(bool on) { m_launchOnLogin = on; }
+    // The check marks follow at once: tray hosts read them without opening the menu.
+    void setLaunchOnLogin(bool on);
     StatusItem* statusItem() const { return m_statusItem.get(); }
     QIcon menuIcn() const { return m_menuIcn; }
     void setMenuIcn(const QIcon& icon) { m_menuIcn = icon; }
@@ -57,6 +65,11 @@ public:
     // one switch after another on the delegate's own queue; `done` then runs on the main thread
     // with the outcome and, on failure, why. Every way of switching goes through here.
     void runAppearanceSwitch(std::function<void(bool ok, const QString& reason)> done);
+    // The D-Bus interface, once launching has finished; nullptr without a session bus.
+    AppearanceService* appearanceService() const { return m_service.get(); }
+    // What the main window says when the status item cannot be seen (no tray, or no
+    // image to show in it), with the other ways to switch; empty while it is seen.
+    static QString presenceMessage(bool shown, bool hasTray, const QString& serviceName);
 
     // Whether the user's autostart entries hold an enabled entry for the helper.
     bool checkLaunchOnLogin() const;
@@ -78,15 +91,27 @@ public Q_SLOTS:
     void openPreferences(QObject* sender) override;
     void openAbout(QObject* sender) override;
 
+    // What starting the program again shows: the main window with its switch, in front.
+    void presentApplication();
+
 Q_SIGNALS:
     void isBackgroundAppChanged();
     // After every switch that runAppearanceSwitch ran, on the main thread.
     void appearanceSwitchFinished(bool ok, const QString& reason);
+    // A switch from the menu or the window was tried; the appearance may differ now.
+    void appearanceSwitched();
 
 private:
     void installStatusItem();
+    void validateStatusMenu();
+    void followStatusItem(bool shown);
+    void registerService();
 
     QPointer<QMenu> m_statusMenu;
+    QPointer<QLabel> m_presenceLabel;
+    QString m_presenceWithTray;
+    bool m_toldNoTray = false;
+    std::unique_ptr<AppearanceService> m_service;
     bool m_launchOnLogin = false;
     std::unique_ptr<StatusItem> m_statusItem;
     QIcon m_menuIcn;

@@ -15,3 +15,8 @@ set(LUMENSWAP_BUILD_NUMBER "1" CACHE STRING "Build number (CFBundleVersion)")
 set(LUMENSWAP_DEVELOPER_NAME "Mavrel" CACHE STRING "Maker's name, as software centres and the package show it")
 set(LUMENSWAP_DEVELOPER_ID "example.mavrel" CACHE STRING "Maker's reverse-DNS identifier in the AppStream metainfo")
 set(LUMENSWAP_SCREENSHOT_BASE_URL "https://www.mavrel.example/lumenswap/screenshots" CACHE STRING "Where the screenshots of docs/screenshots are published")
+
+# The identifier as a D-Bus name for the application's interface: characters outside
+# [A-Za-z0-9_.] become '_', and an element that starts with a digit gets a leading '_'.
+string(REGEX REPLACE "[^A-Za-z0-9_.]" "_" LUMENSWAP_DBUS_NAME "${LUMENSWAP_BUNDLE_ID}")
+string(REGEX REPLACE "(^|\\.)([0-9])" "\\1_\\2" LUMENSWAP_DBUS_NAME "${LUMENSWAP_DBUS_NAME}")

@@ -100,7 +100,7 @@ lumenswap_layer(platform/appearance USES platform/core LIBRARIES lumenswap_on_de
 lumenswap_layer(platform/script USES platform/appearance)
 lumenswap_layer(platform/storage USES platform/core)
 lumenswap_layer(platform/desktop USES platform/core LIBRARIES lumenswap_on_demand_libraries)
-lumenswap_layer(platform/ui USES platform/storage)
+lumenswap_layer(platform/ui USES platform/storage LIBRARIES PkgConfig::XCB)
 lumenswap_layer(platform/documents USES platform/ui)
 lumenswap_layer(platform/launch USES platform/ui platform/desktop)
 

@@ -11,10 +11,14 @@ packages=(
     qt6-image-formats-plugins
     libgl-dev libglib2.0-dev libglib2.0-bin gsettings-desktop-schemas
     libcurl4-openssl-dev libplist-dev libplist-utils openssl fonts-dejavu-core
+    # the X11 tray's selection owner, watched through XFixes
+    libxcb1-dev libxcb-xfixes0-dev
     # end-to-end tests: a private X server, a tray, input and screenshots
     xvfb xauth trayer xdotool x11-utils imagemagick dbus dbus-x11 desktop-file-utils xdg-utils xclip
     # bench/: the start-up observer watches the X server's DAMAGE events
     libxcb1-dev libxcb-damage0-dev
+    # a real notification server (dunst) for the failure notices
+    dunst
     # systemd's autostart generator checks our login entry; tzdata for the local-time tests
     systemd tzdata
     # installed tree and package: icons rendered from SVG, the metainfo's lint test, the

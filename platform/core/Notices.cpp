@@ -26,6 +26,11 @@ Notices::Presenter& presenter() {
     return current;
 }
 
+Notices::Presenter& testPresenter() {
+    static Notices::Presenter current;
+    return current;
+}
+
 void toStandardError(const Notices::Notice& notice) {
     std::fprintf(stderr, "lumenswap: %s: %s\n", qPrintable(notice.title), qPrintable(notice.text));
     std::fflush(stderr);
@@ -35,7 +40,7 @@ void present(const Notices::Notice& notice) {
     Notices::Presenter show;
     {
         QMutexLocker lock(&mutex());
-        show = presenter();
+        show = testPresenter() ? testPresenter() : presenter();
     }
     (show ? show : toStandardError)(notice);
 }
@@ -63,6 +68,11 @@ bool Notices::report(const QString& cause, const QString& title, const QString& 
 void Notices::setPresenter(Presenter show) {
     QMutexLocker lock(&mutex());
     presenter() = std::move(show);
+}
+
+void Notices::setTestPresenter(Presenter show) {
+    QMutexLocker lock(&mutex());
+    testPresenter() = std::move(show);
 }
 
 void Notices::reset() {

@@ -22,6 +22,9 @@ public:
     // cause was told before in this run.
     static bool report(const QString& cause, const QString& title, const QString& text);
     static void setPresenter(Presenter presenter);
+    // Tests: when set, notices go here instead of to the installed presenter, so a test
+    // sees them even after the application installed its own.
+    static void setTestPresenter(Presenter presenter);
     // Forgets what was told (tests).
     static void reset();
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Bundle.h"
 #include "platform/launch/ApplicationDelegate.h"
 #include "platform/launch/ApplicationObject.h"
+#include "platform/launch/InstanceForwarding.h"
 #include "platform/launch/SingleInstance.h"
 #include "platform/ui/InterfaceFile.h"
 #include "platform/desktop/LoginItems.h"
@@ -15,6 +16,27 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+
+namespace {
+
+// A second launch: the running instance shows itself. Without a bus to reach it, the launch
+// still ends quietly with 0, saying on standard error why nothing appeared.
+int presentRunningInstance(const QString& identifier) {
+    const InstanceForwarding::Reply reply =
+        InstanceForwarding::call(identifier, QLatin1String(InstanceForwarding::kPresentMethod));
+    if (reply.delivery == InstanceForwarding::Reply::Unreachable) {
+        std::fprintf(stderr,
+                     "lumenswap: Lumenswap is already running; it cannot be reached over the "
+                     "session bus to show itself.\n");
+    } else if (reply.delivery == InstanceForwarding::Reply::Refused) {
+        std::fprintf(stderr,
+                     "lumenswap: Lumenswap is already running; it did not show itself: %s\n",
+                     qPrintable(reply.error));
+    }
+    return 0;
+}
+
+}  // namespace
 
 int applicationMain(int argc, char** argv) {
     if (const std::optional<int> refused = StartupChecks::beforeApplication(argc, argv)) {
@@ -35,7 +57,7 @@ int applicationMain(int argc, char** argv) {
     // One instance per user session; a holder that was killed does not keep the claim.
     std::unique_ptr<SingleInstance> instance = SingleInstance::acquire(bundle.bundleIdentifier());
     if (!instance) {
-        return 0;
+        return presentRunningInstance(bundle.bundleIdentifier());
     }
     QObject::connect(instance.get(), &SingleInstance::lost, &app,
                      [] { ApplicationObject::shared().terminate(nullptr); });

@@ -37,14 +37,19 @@ State state(const QAction* item) {
     return item->isCheckable() && item->isChecked() ? On : Off;
 }
 
-void installValidation(QMenu* menu) {
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
-        for (QAction* item : menu->actions()) {
-            if (auto* validator = dynamic_cast<MenuItemValidator*>(target(item))) {
-                item->setEnabled(validator->validateMenuItem(item));
-            }
+void validate(QMenu* menu) {
+    if (!menu) {
+        return;
+    }
+    for (QAction* item : menu->actions()) {
+        if (auto* validator = dynamic_cast<MenuItemValidator*>(target(item))) {
+            item->setEnabled(validator->validateMenuItem(item));
         }
-    });
+    }
+}
+
+void installValidation(QMenu* menu) {
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { validate(menu); });
 }
 
 }  // namespace MenuItem

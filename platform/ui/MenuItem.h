@@ -23,7 +23,10 @@ enum State { Off = 0, On = 1 };
 void setState(QAction* item, State state);
 State state(const QAction* item);
 
-// Before the menu shows, every item whose target validates menu items is validated.
+// Passes every item of the menu whose target validates menu items to its validator, which
+// sets the item's state; enables the item as the validator answers.
+void validate(QMenu* menu);
+// Validates before the menu shows.
 void installValidation(QMenu* menu);
 
 }  // namespace MenuItem

@@ -22,3 +22,8 @@ lumenswap_add_test(tst_loginhelper SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_login
 lumenswap_add_test(tst_switchmode_responsive
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_switchmode_responsive.cpp
     ENVIRONMENT XDG_CURRENT_DESKTOP=KDE)
+lumenswap_add_test(tst_commandline SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_commandline.cpp
+    ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap>)
+# The program's StatusNotifierItem end to end: it starts Xvfb and a session bus of its own.
+lumenswap_add_test(tst_statusnotifier SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_statusnotifier.cpp
+    ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap> LABELS e2e)

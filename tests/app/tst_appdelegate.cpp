@@ -113,13 +113,12 @@ private Q_SLOTS:
         }
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.message,
-                 QStringLiteral("Lumenswap provides a fast way to switch your Mac from "
+                 QStringLiteral("Lumenswap provides a fast way to switch your desktop from "
                                 "Light Mode and Dark Mode appearance"));
-        QCOMPARE(
-            seen.informative,
-            QStringLiteral("Lumenswap installs a small icon in the right part of your menubar, "
-                           "always available.\nTo switch mode simply click it in the menu bar "
-                           "and select 'Switch Appearance Mode'"));
+        QCOMPARE(seen.informative,
+                 QStringLiteral("Lumenswap installs a small icon in the right part of your panel, "
+                                "always available.\nTo switch mode simply click it in the panel "
+                                "and select 'Switch Appearance Mode'"));
         QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(seen.style, Alert::Informational);
         QVERIFY(seen.suppressionShown);
@@ -146,7 +145,15 @@ private Q_SLOTS:
         launch.finish(answer(&seen, launch.delegate, true));
         AppDelegate* delegate = launch.delegate;
         QVERIFY(!delegate->launchOnLogin());
-        QVERIFY(delegate->isBackgroundApp());
+        // Offscreen there is no tray: the application's window stands in for its icon and
+        // says why, and how else to switch.
+        QVERIFY(!delegate->statusItem()->isShownByDesktop());
+        QVERIFY(!delegate->isBackgroundApp());
+        QVERIFY(delegate->presenceLabel());
+        const QString said = delegate->presenceLabel()->text();
+        QVERIFY2(said.contains(QStringLiteral("no tray")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("lumenswap --toggle")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Switch Appearance")), qPrintable(said));
         QVERIFY(delegate->statusItem());
         QCOMPARE(delegate->statusItem()->menu(), delegate->statusMenu());
         QCOMPARE(delegate->statusItem()->length(), -1.0);
@@ -163,11 +170,15 @@ private Q_SLOTS:
     void windowsBuiltOnFirstUse_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("built");
-        QTest::newRow("launch alone") << "" << QStringList();
-        QTest::newRow("Preferences item") << "openPreferences:" << QStringList{"prefWindow"};
-        QTest::newRow("preferences at a panel") << "panel" << QStringList{"prefWindow"};
+        // Offscreen there is no tray, so the launch itself builds the main window: it stands
+        // in for the icon. The preferences window is still built only when asked for.
+        QTest::newRow("launch alone") << "" << QStringList{"MainWindow"};
+        QTest::newRow("Preferences item")
+            << "openPreferences:" << QStringList{"MainWindow", "prefWindow"};
+        QTest::newRow("preferences at a panel")
+            << "panel" << QStringList{"MainWindow", "prefWindow"};
         QTest::newRow("foreground") << "foreground" << QStringList{"MainWindow"};
-        QTest::newRow("background") << "background" << QStringList();
+        QTest::newRow("background") << "background" << QStringList{"MainWindow"};
         QTest::newRow("help menu outlet") << "help" << QStringList{"MainWindow"};
     }
     void windowsBuiltOnFirstUse() {
@@ -180,6 +191,7 @@ private Q_SLOTS:
                     names.append(widget->objectName());
                 }
             }
+            names.sort();
             return names;
         };
         Launch launch;
@@ -188,7 +200,7 @@ private Q_SLOTS:
         launch.finish(answer(&seen, launch.delegate, true));
         QVERIFY(launch.delegate->statusItem());
         QVERIFY(launch.delegate->statusMenu());
-        QVERIFY(windows().isEmpty());
+        QCOMPARE(windows(), QStringList{QStringLiteral("MainWindow")});
 
         AppDelegate* delegate = launch.delegate;
         if (path == QStringLiteral("panel")) {

@@ -22,6 +22,16 @@ class TestLaunchAtLogin : public QObject {
         };
         return mark("enableLaunchAtLogin:") + u',' + mark("disableLaunchAtLogin:");
     }
+    // As a tray host reads them: without the menu being opened first.
+    static QString marksUnopened(Launch& launch) {
+        auto mark = [&](const char* selector) {
+            QAction* item = launch.statusMenuItem(QLatin1String(selector));
+            return !item->isCheckable()                    ? QStringLiteral("none")
+                   : MenuItem::state(item) == MenuItem::On ? QStringLiteral("on")
+                                                           : QStringLiteral("off");
+        };
+        return mark("enableLaunchAtLogin:") + u',' + mark("disableLaunchAtLogin:");
+    }
 
 private Q_SLOTS:
     void enableAndDisableMoveTheCheckMark() {
@@ -47,6 +57,28 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(entry));
         QVERIFY(!delegate->checkLaunchOnLogin());
         QCOMPARE(marks(launch), QStringLiteral("off,on"));
+    }
+
+    // Choosing a checkable item flips its mark by itself; the marks must still follow the
+    // login state alone, from the launch on, also after choosing an item twice or in vain.
+    void checkMarksFollowTheStateWithoutOpeningTheMenu() {
+        Launch launch;
+        QVERIFY2(launch.loaded, qPrintable(launch.file.errorString()));
+        launch.finish([](Alert&) { return int(Alert::FirstButton); });
+        QAction* enable = launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"));
+        QAction* disable = launch.statusMenuItem(QStringLiteral("disableLaunchAtLogin:"));
+        QCOMPARE(marksUnopened(launch), QStringLiteral("off,on"));
+        enable->trigger();
+        QCOMPARE(marksUnopened(launch), QStringLiteral("on,off"));
+        enable->trigger();
+        QCOMPARE(marksUnopened(launch), QStringLiteral("on,off"));
+        disable->trigger();
+        QCOMPARE(marksUnopened(launch), QStringLiteral("off,on"));
+        disable->trigger();
+        QCOMPARE(marksUnopened(launch), QStringLiteral("off,on"));
+        launch.delegate->setHelperName(QStringLiteral("com.example.no-such-helper"));
+        enable->trigger();
+        QCOMPARE(marksUnopened(launch), QStringLiteral("off,on"));
     }
 
     void failedEnableChangesNothing() {

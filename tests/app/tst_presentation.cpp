@@ -133,6 +133,14 @@ private Q_SLOTS:
         AppDelegate* delegate = m_launch->delegate;
         QWidget* mainWindow = m_launch->mainWindow();
         QVERIFY(mainWindow);
+        // Offscreen there is no tray, so the launch put the window up in the icon's place,
+        // with the switch on it.
+        QVERIFY(!delegate->isBackgroundApp());
+        QVERIFY(mainWindow->isVisible());
+        auto* button = mainWindow->findChild<QPushButton*>(QStringLiteral("switchButton"));
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(button->text(), QStringLiteral("Switch Appearance Mode"));
+        delegate->trasformToBackgroundApp(nullptr);
         QVERIFY(delegate->isBackgroundApp());
         QVERIFY(!mainWindow->isVisible());
         QSignalSpy changed(delegate, &AppDelegate::isBackgroundAppChanged);

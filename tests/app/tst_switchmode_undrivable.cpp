@@ -2,23 +2,20 @@
 #include <QtTest>
 
 #include "AppTestSupport.h"
-#include "platform/core/Notices.h"
 #include "support/TestEnvironment.h"
 
 // The toggle on a desktop it cannot drive: nothing changes, and the user is told why once,
-// not at every try.
+// not at every try: in an alert, as there is no notification server on the test's bus.
 class TestSwitchModeUndrivable : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void toggleChangesNothingAndSaysWhyOnce() {
-        QList<Notices::Notice> told;
-        Notices::setPresenter([&told](const Notices::Notice& notice) { told << notice; });
         Launch launch;
         QVERIFY2(launch.loaded, qPrintable(launch.file.errorString()));
-        int alerts = 0;
         launch.finish([](Alert&) { return int(Alert::FirstButton); });
-        Alert::setTestResponder([&alerts](Alert&) {
-            ++alerts;
+        QStringList told;
+        Alert::setTestResponder([&told](Alert& alert) {
+            told << alert.messageText() + u'|' + alert.informativeText();
             return int(Alert::FirstButton);
         });
         QAction* item = launch.statusMenuItem(QStringLiteral("switchMode:"));
@@ -26,22 +23,18 @@ private Q_SLOTS:
         QSignalSpy finished(launch.delegate, &AppDelegate::appearanceSwitchFinished);
         item->trigger();
         item->trigger();
+        QVERIFY(told.isEmpty());
         QTRY_COMPARE(finished.size(), 2);
         QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QTRY_COMPARE(told.size(), 1);
         QCoreApplication::processEvents();
         Alert::setTestResponder({});
-        QCOMPARE(alerts, 0);
-        QVERIFY(QApplication::topLevelWidgets().size() > 0);
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
-        }
-        QCOMPARE(keyfileContent(), QByteArray());
-        Notices::setPresenter({});
         QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first().title, QStringLiteral("The appearance was not switched"));
-        QVERIFY2(told.first().text.contains(qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
-                 qPrintable(told.first().text));
-        QVERIFY(told.first().text.contains(QStringLiteral("lumenswap --diagnose")));
+        QCOMPARE(keyfileContent(), QByteArray());
+        QVERIFY(told.first().startsWith(QStringLiteral("The appearance was not switched|")));
+        QVERIFY2(told.first().contains(qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
+                 qPrintable(told.first()));
+        QVERIFY(told.first().contains(QStringLiteral("lumenswap --diagnose")));
     }
 };
 

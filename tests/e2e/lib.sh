@@ -38,6 +38,7 @@ e2e_begin() {
     trayer_pid=
     bus_pid=
     bus_services=()
+    panel=
     app_pids=()
     trap cleanup EXIT
     trap 'exit 143' TERM
@@ -76,6 +77,7 @@ cleanup() {
     for pid in "${app_pids[@]}"; do stop_process "$pid"; done
     stop_session_bus
     stop_process "$trayer_pid"
+    stop_process "$bus_pid"
     stop_process "$xvfb_pid"
     if [ $status -eq 0 ]; then
         rm -rf "$work"
@@ -119,6 +121,12 @@ find_panel() {
 
 # Starts Xvfb (DISPLAY, screen_w, screen_h), the session environment and trayer (panel).
 start_desktop() {
+    start_xserver
+    start_tray
+}
+
+# Starts Xvfb (DISPLAY, screen_w, screen_h) and sets up the session environment.
+start_xserver() {
     step "starting Xvfb"
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
@@ -153,9 +161,12 @@ start_desktop() {
     )
     local name
     for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-        [ -n "${!name:-}" ] && session_env+=("$name=${!name}")
+        if [ -n "${!name:-}" ]; then session_env+=("$name=${!name}"); fi
     done
 
+}
+
+start_tray() {
     step "starting trayer"
     (exec_in_session trayer --edge top --align right --widthtype request --height 28 \
         --transparent false --tint 0x333333) >"$work/trayer.log" 2>&1 &
@@ -251,6 +262,39 @@ portal_color_scheme() {
 }
 portal_is() { [ "$(portal_color_scheme)" = "$1" ]; }
 
+# start_empty_session_bus: a session bus of the run's own, whose configuration activates
+# nothing (its only service folder is empty), put into the session environment.
+start_empty_session_bus() {
+    step "starting a private session bus"
+    mkdir -p "$work/bus/services"
+    cat >"$work/bus/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work/bus</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$work/bus/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    (exec_in_session dbus-daemon --config-file="$work/bus/session.conf" --nofork \
+        --print-address=1) >"$work/bus/address" 2>"$work/bus.log" &
+    bus_pid=$!
+    wait_for 20 "the session bus address" test -s "$work/bus/address"
+    local address i
+    address=$(head -n 1 "$work/bus/address")
+    for i in "${!session_env[@]}"; do
+        if [[ ${session_env[$i]} == DBUS_SESSION_BUS_ADDRESS=* ]]; then
+            session_env[i]="DBUS_SESSION_BUS_ADDRESS=$address"
+        fi
+    done
+}
+
 # --- Windows of the app ----------------------------------------------------------------
 
 # Prints X Y WIDTH HEIGHT of a window in root coordinates.
@@ -262,6 +306,7 @@ geometry() {
 }
 
 inside_panel() {
+    [ -n "$panel" ] || return 1
     xwininfo -tree -id "$panel" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$1") "
 }
 

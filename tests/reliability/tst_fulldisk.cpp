@@ -72,10 +72,10 @@ private Q_SLOTS:
     void init() {
         m_notices.clear();
         Notices::reset();
-        Notices::setPresenter([this](const Notices::Notice& notice) { m_notices.append(notice); });
+        Notices::setTestPresenter([this](const Notices::Notice& notice) { m_notices.append(notice); });
     }
     void cleanup() {
-        Notices::setPresenter({});
+        Notices::setTestPresenter({});
         QFile::remove(fillerPath());
     }
 

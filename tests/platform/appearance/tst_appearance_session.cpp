@@ -100,10 +100,10 @@ private Q_SLOTS:
         // The portal is activated by the first read; listen once it runs.
         QVERIFY(PortalAppearance::colorScheme().has_value());
         QVERIFY(m_listener.listen());
-        Notices::setPresenter([this](const Notices::Notice& notice) { m_told << notice; });
+        Notices::setTestPresenter([this](const Notices::Notice& notice) { m_told << notice; });
     }
     void cleanupTestCase() {
-        Notices::setPresenter({});
+        Notices::setTestPresenter({});
         m_session.reset();
     }
 

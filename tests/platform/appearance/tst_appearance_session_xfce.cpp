@@ -104,10 +104,10 @@ private Q_SLOTS:
         QVERIFY2(m_session->missing().isEmpty(), qPrintable(m_session->missing()));
         QVERIFY(PortalAppearance::colorScheme().has_value());
         QVERIFY(m_listener.listen());
-        Notices::setPresenter([this](const Notices::Notice& notice) { m_told << notice; });
+        Notices::setTestPresenter([this](const Notices::Notice& notice) { m_told << notice; });
     }
     void cleanupTestCase() {
-        Notices::setPresenter({});
+        Notices::setTestPresenter({});
         m_session.reset();
     }
 

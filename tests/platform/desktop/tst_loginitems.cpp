@@ -164,10 +164,10 @@ private Q_SLOTS:
         }
         QList<Notices::Notice> told;
         Notices::reset();
-        Notices::setPresenter([&](const Notices::Notice& notice) { told.append(notice); });
+        Notices::setTestPresenter([&](const Notices::Notice& notice) { told.append(notice); });
 
         QVERIFY(!LoginItems::enable(m_id, helper));
-        Notices::setPresenter({});
+        Notices::setTestPresenter({});
         QCOMPARE(readFile(usersFile), kind == QLatin1String("link to a file")
                                           ? QStringLiteral("my notes\n")
                                           : QString());

@@ -1,0 +1,79 @@
+#include "app/AppearanceSwitch.h"
+
+#include "app/AppDelegate.h"
+#include "platform/script/AppleScript.h"
+#include "platform/core/Notices.h"
+
+#include <QVariantMap>
+
+namespace AppearanceSwitch {
+
+namespace {
+
+QString preferencesScript(const char* statement) {
+    return QStringLiteral(
+               "tell application \"System Events\"\n"
+               "tell appearance preferences\n"
+               "%1\n"
+               "end tell\n"
+               "end tell")
+        .arg(QLatin1String(statement));
+}
+
+Outcome execute(const QString& source) {
+    AppleScript script(source);
+    QVariantMap errorInfo;
+    const QVariant result = script.executeAndReturnError(&errorInfo);
+    Outcome outcome;
+    if (result.isValid()) {
+        outcome.ok = true;
+        if (result.typeId() == QMetaType::Bool) {
+            outcome.dark = result.toBool();
+        }
+        return outcome;
+    }
+    outcome.errorNumber = errorInfo.value(QStringLiteral("errorNumber")).toInt();
+    const QString brief = errorInfo.value(QStringLiteral("errorBriefMessage")).toString();
+    outcome.reason =
+        brief.isEmpty() ? errorInfo.value(QStringLiteral("errorMessage")).toString() : brief;
+    // The menu item's own cause, so a failure is told once whichever way it came.
+    outcome.cause = QStringLiteral("switch:%1:%2").arg(outcome.errorNumber).arg(brief);
+    return outcome;
+}
+
+}  // namespace
+
+QString scriptFor(Request request) {
+    switch (request) {
+        case Request::Dark:
+            return preferencesScript("set dark mode to true");
+        case Request::Light:
+            return preferencesScript("set dark mode to false");
+        case Request::Toggle:
+            break;
+    }
+    return AppDelegate::appearanceToggleScript();
+}
+
+Outcome run(Request request) {
+    return execute(scriptFor(request));
+}
+
+Outcome read() {
+    Outcome outcome = execute(preferencesScript("get dark mode"));
+    if (outcome.ok && !outcome.dark) {
+        outcome.ok = false;
+        outcome.reason = QStringLiteral("The desktop gave no dark or light setting.");
+        outcome.cause = QStringLiteral("read:no-value");
+    }
+    return outcome;
+}
+
+void reportFailure(const Outcome& outcome) {
+    Notices::report(
+        outcome.cause, QStringLiteral("The appearance was not switched"),
+        outcome.reason + QStringLiteral("\nRun \u201clumenswap --diagnose\u201d to see what each "
+                                        "part of the desktop reports."));
+}
+
+}  // namespace AppearanceSwitch

@@ -1,0 +1,172 @@
+#include "app/CommandLine.h"
+
+#include "app/AppearanceSwitch.h"
+#include "app/Diagnostics.h"
+#include "platform/launch/Application.h"
+#include "platform/core/Bundle.h"
+#include "platform/launch/InstanceForwarding.h"
+#include "platform/launch/SingleInstance.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace CommandLine {
+
+namespace {
+
+struct Option {
+    Command command;
+    const char* name;
+    const char* description;
+};
+
+constexpr Option kOptions[] = {
+    {Command::Toggle, "toggle", "Switch between dark and light appearance."},
+    {Command::Dark, "dark", "Switch to dark appearance."},
+    {Command::Light, "light", "Switch to light appearance."},
+    {Command::Status, "status", "Print \"dark\" or \"light\"."},
+    {Command::Diagnose, "diagnose",
+     "Tell what each part of the desktop reports and what a switch would change."},
+    {Command::Version, "version", "Print the version."},
+    {Command::Help, "help", "Print this help."},
+};
+
+void describe(QCommandLineParser& parser) {
+    // "-toggle" means "--toggle", not seven one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Switches the whole desktop between dark and light appearance. Without options it "
+        "starts in the tray; a second start shows the running one."));
+    for (const Option& option : kOptions) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
+                                            QString::fromLatin1(option.description)));
+    }
+}
+
+void printError(const QString& text) {
+    std::fprintf(stderr, "lumenswap: %s\n", qPrintable(text));
+}
+
+int fail(const AppearanceSwitch::Outcome& outcome) {
+    printError(outcome.reason.isEmpty() ? QStringLiteral("the appearance was not switched")
+                                        : outcome.reason);
+    return 1;
+}
+
+// A running instance switches itself, so its menu, its D-Bus property and its notices stay
+// right; without one, or when it cannot be reached, the switch is made here.
+int runSwitch(AppearanceSwitch::Request request) {
+    const QString identifier = Bundle::main().bundleIdentifier();
+    if (SingleInstance::isRunning(identifier)) {
+        const InstanceForwarding::Reply reply =
+            request == AppearanceSwitch::Request::Toggle
+                ? InstanceForwarding::call(identifier, QStringLiteral("Toggle"))
+                : InstanceForwarding::call(identifier, QStringLiteral("SetDark"),
+                                           {request == AppearanceSwitch::Request::Dark});
+        if (reply.delivery == InstanceForwarding::Reply::Answered) {
+            return 0;
+        }
+        if (reply.delivery == InstanceForwarding::Reply::Refused) {
+            printError(reply.error);
+            return 1;
+        }
+    }
+    const AppearanceSwitch::Outcome outcome = AppearanceSwitch::run(request);
+    return outcome.ok ? 0 : fail(outcome);
+}
+
+int runStatus() {
+    const AppearanceSwitch::Outcome outcome = AppearanceSwitch::read();
+    if (!outcome.ok) {
+        printError(outcome.reason);
+        return 1;
+    }
+    std::printf("%s\n", *outcome.dark ? "dark" : "light");
+    return 0;
+}
+
+}  // namespace
+
+Parsed parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    describe(parser);
+    Parsed parsed;
+    if (!parser.parse(arguments)) {
+        parsed.error = parser.errorText();
+        return parsed;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        parsed.error = QStringLiteral("Unexpected argument '%1'.")
+                           .arg(parser.positionalArguments().constFirst());
+        return parsed;
+    }
+    QStringList given;
+    for (const Option& option : kOptions) {
+        if (parser.isSet(QString::fromLatin1(option.name))) {
+            given << QStringLiteral("--") + QString::fromLatin1(option.name);
+            parsed.command = option.command;
+        }
+    }
+    if (given.size() > 1) {
+        parsed.command = Command::Launch;
+        parsed.error = QStringLiteral("Choose one of %1.").arg(given.join(QStringLiteral(", ")));
+    }
+    return parsed;
+}
+
+QString helpText() {
+    QCommandLineParser parser;
+    describe(parser);
+    QString text = parser.helpText();
+    // Qt names the program by the running binary; the help is about the installed name.
+    const int firstLineEnd = text.indexOf(u'\n');
+    return QStringLiteral("Usage: lumenswap [options]") + text.mid(firstLineEnd);
+}
+
+int run(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const Parsed parsed = parse(arguments);
+    if (!parsed.error.isEmpty()) {
+        printError(parsed.error);
+        std::fprintf(stderr, "Try 'lumenswap --help'.\n");
+        return 2;
+    }
+    if (parsed.command == Command::Launch) {
+        return applicationMain(argc, argv);
+    }
+    // Nearly as quick as setting the key by hand: no windows, no tray, no interface file.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lumenswap"));
+    switch (parsed.command) {
+        case Command::Help:
+            std::printf("%s", qPrintable(helpText()));
+            return 0;
+        case Command::Version:
+            std::printf("lumenswap %s\n", qPrintable(Bundle::main()
+                                                         .objectForInfoDictionaryKey(QStringLiteral(
+                                                             "CFBundleShortVersionString"))
+                                                         .toString()));
+            return 0;
+        case Command::Toggle:
+            return runSwitch(AppearanceSwitch::Request::Toggle);
+        case Command::Dark:
+            return runSwitch(AppearanceSwitch::Request::Dark);
+        case Command::Light:
+            return runSwitch(AppearanceSwitch::Request::Light);
+        case Command::Status:
+            return runStatus();
+        case Command::Diagnose:
+            std::printf("%s", qPrintable(Diagnostics::report()));
+            return 0;
+        case Command::Launch:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace CommandLine

@@ -1,0 +1,80 @@
+#include "platform/ui/DesktopNotifications.h"
+
+#include "platform/ui/Alert.h"
+#include "platform/core/OperationQueue.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusReply>
+#include <QUrl>
+
+namespace DesktopNotifications {
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+
+void alert(const Notices::Notice& notice) {
+    OperationQueue::mainQueue().addOperationWithBlock([notice] {
+        Alert alert;
+        alert.addButtonWithTitle(QStringLiteral("OK"));
+        alert.setMessageText(notice.title);
+        alert.setInformativeText(notice.text);
+        alert.setAlertStyle(Alert::Warning);
+        alert.runModal();
+    });
+}
+
+}  // namespace
+
+bool serverAvailable() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
+    if (!names) {
+        return false;
+    }
+    if (names->isServiceRegistered(kService)) {
+        return true;
+    }
+    // Started before the first notice, rather than by the notice itself.
+    const QDBusReply<QStringList> activatable = names->activatableServiceNames();
+    if (!activatable.isValid() || !activatable.value().contains(kService)) {
+        return false;
+    }
+    names->startService(kService);
+    return names->isServiceRegistered(kService);
+}
+
+void present(const Sender& sender, const Notices::Notice& notice) {
+    if (!serverAvailable()) {
+        alert(notice);
+        return;
+    }
+    QDBusMessage notify =
+        QDBusMessage::createMethodCall(kService, QStringLiteral("/org/freedesktop/Notifications"),
+                                       kService, QStringLiteral("Notify"));
+    const QString icon =
+        sender.iconPath.isEmpty() ? QString() : QUrl::fromLocalFile(sender.iconPath).toString();
+    QVariantMap hints;
+    if (!sender.desktopEntry.isEmpty()) {
+        hints.insert(QStringLiteral("desktop-entry"), sender.desktopEntry);
+    }
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(1)));
+    notify << sender.applicationName << uint(0) << icon << notice.title << notice.text
+           << QStringList() << hints << int(kTimeoutMs);
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, notice] {
+        if (watcher->isError()) {
+            alert(notice);
+        }
+        watcher->deleteLater();
+    });
+}
+
+void install(const Sender& sender) {
+    Notices::setPresenter([sender](const Notices::Notice& notice) { present(sender, notice); });
+}
+
+}  // namespace DesktopNotifications

@@ -1,0 +1,214 @@
+#include "platform/ui/TrayAvailability.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+
+#include <cstdlib>
+
+namespace {
+
+const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+constexpr int kBusTimeoutMs = 2000;
+
+bool hostRegistered(QDBusConnection& bus) {
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusMessage reply = bus.call(get, QDBus::Block, kBusTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return false;
+    }
+    return qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+}
+
+void readWatcher(TrayAvailability::State& state) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
+    state.watcher = names && names->isServiceRegistered(kWatcherService);
+    state.hostRegistered = state.watcher && hostRegistered(bus);
+}
+
+}  // namespace
+
+// Our own X connection, so the tray is watched the same way whatever Qt's platform is.
+struct TrayAvailability::X11Watch {
+    xcb_connection_t* connection = nullptr;
+    xcb_atom_t selection = XCB_ATOM_NONE;
+    int screenNumber = 0;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    uint8_t xfixesEvent = 0;
+    std::unique_ptr<QSocketNotifier> notifier;
+
+    bool open() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            return false;
+        }
+        connection = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            connection = nullptr;
+            return false;
+        }
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int i = 0; i < screenNumber && screens.rem; ++i) {
+            xcb_screen_next(&screens);
+        }
+        if (!screens.rem) {
+            return false;
+        }
+        root = screens.data->root;
+        const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber);
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()),
+            nullptr);
+        if (atom) {
+            selection = atom->atom;
+            std::free(atom);
+        }
+        return selection != XCB_ATOM_NONE;
+    }
+
+    quint32 owner() const {
+        xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, selection), nullptr);
+        const quint32 window = reply ? reply->owner : 0;
+        std::free(reply);
+        return window;
+    }
+
+    // Selection-owner changes arrive as XFixes events on our connection.
+    bool watch() {
+        const xcb_query_extension_reply_t* extension =
+            xcb_get_extension_data(connection, &xcb_xfixes_id);
+        if (!extension || !extension->present) {
+            return false;
+        }
+        std::free(xcb_xfixes_query_version_reply(
+            connection, xcb_xfixes_query_version(connection, 1, 0), nullptr));
+        xfixesEvent = extension->first_event + XCB_XFIXES_SELECTION_NOTIFY;
+        xcb_xfixes_select_selection_input(
+            connection, root, selection,
+            XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+        xcb_flush(connection);
+        return true;
+    }
+
+    ~X11Watch() {
+        notifier.reset();
+        if (connection) {
+            xcb_disconnect(connection);
+        }
+    }
+};
+
+TrayAvailability::Tray TrayAvailability::trayFor(const State& state, const QString& platformName) {
+    if (platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal")) {
+        return Tray::None;
+    }
+    if (state.watcher && state.hostRegistered) {
+        return Tray::StatusNotifier;
+    }
+    if (platformName == QLatin1String("xcb") && state.x11TrayOwner != 0) {
+        return Tray::XEmbed;
+    }
+    return Tray::None;
+}
+
+TrayAvailability::State TrayAvailability::probe() {
+    State state;
+    X11Watch x11;
+    if (x11.open()) {
+        state.x11Display = true;
+        state.x11TrayOwner = x11.owner();
+    }
+    readWatcher(state);
+    return state;
+}
+
+TrayAvailability::TrayAvailability() : m_x11(std::make_unique<X11Watch>()) {
+    if (m_x11->open() && m_x11->watch()) {
+        m_state.x11Display = true;
+        m_x11->notifier = std::make_unique<QSocketNotifier>(
+            xcb_get_file_descriptor(m_x11->connection), QSocketNotifier::Read);
+        connect(m_x11->notifier.get(), &QSocketNotifier::activated, this,
+                &TrayAvailability::refreshX11);
+        m_state.x11TrayOwner = m_x11->owner();
+    } else {
+        m_state.x11Display = m_x11->connection != nullptr;
+        m_x11.reset();
+    }
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        auto* watcher = new QDBusServiceWatcher(kWatcherService, bus,
+                                                QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                &TrayAvailability::refreshWatcher);
+        for (const char* signal :
+             {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"}) {
+            bus.connect(kWatcherService, kWatcherPath, kWatcherService, QLatin1String(signal), this,
+                        SLOT(refreshWatcher()));
+        }
+    }
+    readWatcher(m_state);
+}
+
+TrayAvailability::~TrayAvailability() = default;
+
+TrayAvailability::Tray TrayAvailability::tray() const {
+    return trayFor(m_state, QGuiApplication::platformName());
+}
+
+QString TrayAvailability::x11SelectionName() const {
+    return m_state.x11Display
+               ? QStringLiteral("_NET_SYSTEM_TRAY_S%1").arg(m_x11 ? m_x11->screenNumber : 0)
+               : QString();
+}
+
+void TrayAvailability::refreshWatcher() {
+    State next = m_state;
+    readWatcher(next);
+    update(next);
+}
+
+void TrayAvailability::refreshX11() {
+    bool ownerChanged = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_x11->connection)) {
+        ownerChanged = ownerChanged || (event->response_type & 0x7f) == m_x11->xfixesEvent;
+        std::free(event);
+    }
+    if (xcb_connection_has_error(m_x11->connection)) {
+        m_x11->notifier->setEnabled(false);
+        State next = m_state;
+        next.x11TrayOwner = 0;
+        update(next);
+        return;
+    }
+    if (ownerChanged) {
+        State next = m_state;
+        next.x11TrayOwner = m_x11->owner();
+        update(next);
+    }
+}
+
+void TrayAvailability::update(const State& state) {
+    const bool differs = state.x11TrayOwner != m_state.x11TrayOwner ||
+                         state.watcher != m_state.watcher ||
+                         state.hostRegistered != m_state.hostRegistered;
+    m_state = state;
+    if (differs) {
+        Q_EMIT changed();
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// Whether the desktop has somewhere to show a tray item: an X11 system tray (an owner of the
+// _NET_SYSTEM_TRAY_S<screen> selection) or a StatusNotifierWatcher with a host registered. A
+// watching instance follows both and says when the answer changes.
+class TrayAvailability : public QObject {
+    Q_OBJECT
+public:
+    struct State {
+        bool x11Display = false;   // an X server could be reached
+        quint32 x11TrayOwner = 0;  // the window owning the tray selection, 0 for none
+        bool watcher = false;      // org.kde.StatusNotifierWatcher is on the session bus
+        bool hostRegistered = false;
+    };
+    enum class Tray { None, StatusNotifier, XEmbed };
+
+    // Qt shows a StatusNotifierItem when a host is registered, else an XEmbed icon on X11;
+    // offscreen and minimal platforms show neither.
+    static Tray trayFor(const State& state, const QString& platformName);
+
+    // Looks once, without watching.
+    static State probe();
+
+    TrayAvailability();
+    ~TrayAvailability() override;
+
+    State state() const { return m_state; }
+    Tray tray() const;
+    // The X11 selection the tray owner holds ("_NET_SYSTEM_TRAY_S0"), empty without X11.
+    QString x11SelectionName() const;
+
+Q_SIGNALS:
+    void changed();
+
+private Q_SLOTS:
+    void refreshWatcher();
+
+private:
+    void refreshX11();
+    void update(const State& state);
+
+    struct X11Watch;
+    std::unique_ptr<X11Watch> m_x11;
+    State m_state;
+};

@@ -1,0 +1,357 @@
+#include <QCoreApplication>
+#include <QtTest>
+#include <QDir>
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QProcess>
+
+#include "app/DefaultsKeys.h"
+#include "platform/launch/InstanceForwarding.h"
+#include "platform/desktop/LoginItems.h"
+#include "platform/storage/UserDefaults.h"
+#include "support/PrivateSessionBus.h"
+#include "support/TestEnvironment.h"
+
+#include "BuildSettings.h"
+
+#include <memory>
+
+namespace {
+
+// The test's own tray: a StatusNotifierWatcher that items register with, and a host.
+class Watcher : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+public:
+    QStringList items() const { return m_items; }
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+    // "service" or "service/path", as items register.
+    QString itemService() const {
+        return m_items.isEmpty() ? QString() : m_items.first().section(u'/', 0, 0);
+    }
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString& service) {
+        m_items << (service.startsWith(u'/') ? message().service() + service : service);
+        Q_EMIT StatusNotifierItemRegistered(service);
+    }
+    Q_SCRIPTABLE void RegisterStatusNotifierHost(const QString&) {}
+
+Q_SIGNALS:
+    Q_SCRIPTABLE void StatusNotifierItemRegistered(const QString& service);
+    Q_SCRIPTABLE void StatusNotifierHostRegistered();
+
+private:
+    QStringList m_items;
+};
+
+// One entry of a com.canonical.dbusmenu layout.
+struct MenuEntry {
+    int id = 0;
+    QVariantMap properties;
+    QList<MenuEntry> children;
+};
+
+MenuEntry readEntry(const QDBusArgument& argument) {
+    MenuEntry entry;
+    argument.beginStructure();
+    argument >> entry.id >> entry.properties;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QDBusVariant child;
+        argument >> child;
+        entry.children << readEntry(qvariant_cast<QDBusArgument>(child.variant()));
+    }
+    argument.endArray();
+    argument.endStructure();
+    return entry;
+}
+
+QString keyfileScheme() {
+    QFile file(qEnvironmentVariable("XDG_CONFIG_HOME") +
+               QStringLiteral("/glib-2.0/settings/keyfile"));
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.startsWith("color-scheme=")) {
+                return QString::fromUtf8(line.mid(13));
+            }
+        }
+    }
+    return {};
+}
+
+QStringList run(const QString& program, const QStringList& arguments, const QString& display) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+// The path every Wayland session takes: the real program's StatusNotifierItem, read and
+// driven through com.canonical.dbusmenu by a watcher and host of the test's own on a private
+// bus, with the program on a private X server (Qt offers no tray offscreen).
+class TestStatusNotifier : public QObject {
+    Q_OBJECT
+
+    QProcess m_xvfb;
+    QString m_display;
+    std::unique_ptr<PrivateSessionBus> m_bus;
+    QDBusConnection m_connection{QString()};
+    Watcher m_watcher;
+    QProcess m_program;
+    QString m_menuPath;
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        return env;
+    }
+
+    // withoutSchemas: GSettings finds no schema at all, so a desktop without a backend has
+    // nothing to switch.
+    void startProgram(const QString& desktop = QStringLiteral("GNOME"),
+                      bool withoutSchemas = false) {
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
+        if (withoutSchemas) {
+            const QString empty = QDir::homePath() + QStringLiteral("/no-schemas");
+            QDir().mkpath(empty);
+            env.insert(QStringLiteral("GSETTINGS_SCHEMA_DIR"), empty);
+            env.insert(QStringLiteral("XDG_DATA_DIRS"), empty);
+        }
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(m_bus->address()));
+        m_program.setProcessEnvironment(env);
+        m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_program.start(qEnvironmentVariable("LUMENSWAP_PROGRAM"), {});
+        QVERIFY(m_program.waitForStarted());
+    }
+
+    void stopProgram() {
+        m_program.terminate();
+        QVERIFY(m_program.waitForFinished(20000));
+        QCOMPARE(m_program.exitCode(), 0);
+    }
+
+    QDBusMessage call(const QString& path, const QString& interface, const QString& method,
+                      const QVariantList& arguments = {}) {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(m_watcher.itemService(), path, interface, method);
+        message.setArguments(arguments);
+        return m_connection.call(message);
+    }
+
+    QVariant itemProperty(const char* name) {
+        const QDBusMessage reply =
+            call(QStringLiteral("/StatusNotifierItem"),
+                 QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                 {QStringLiteral("org.kde.StatusNotifierItem"), QLatin1String(name)});
+        return qvariant_cast<QDBusVariant>(reply.arguments().value(0)).variant();
+    }
+
+    MenuEntry layout() {
+        const QDBusMessage reply = call(m_menuPath, QStringLiteral("com.canonical.dbusmenu"),
+                                        QStringLiteral("GetLayout"), {0, -1, QStringList()});
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) {
+            return {};
+        }
+        return readEntry(qvariant_cast<QDBusArgument>(reply.arguments().at(1)));
+    }
+
+    // "label=mark" for the items that carry one: "Launch at Login=off,…".
+    QString marks() {
+        QStringList out;
+        for (const MenuEntry& entry : layout().children) {
+            const QString label = entry.properties.value(QStringLiteral("label")).toString();
+            if (entry.properties.value(QStringLiteral("toggle-type")).toString() ==
+                QLatin1String("checkmark")) {
+                out << label + u'=' +
+                           (entry.properties.value(QStringLiteral("toggle-state")).toInt() == 1
+                                ? QStringLiteral("on")
+                                : QStringLiteral("off"));
+            }
+        }
+        return out.join(u',');
+    }
+
+    int entryId(const QString& label) {
+        for (const MenuEntry& entry : layout().children) {
+            if (entry.properties.value(QStringLiteral("label")).toString() == label) {
+                return entry.id;
+            }
+        }
+        return -1;
+    }
+
+    bool click(const QString& label) {
+        const int id = entryId(label);
+        return id >= 0 &&
+               call(m_menuPath, QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"),
+                    {id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u})
+                       .type() == QDBusMessage::ReplyMessage;
+    }
+
+    // The program's mapped top-level windows on the X server.
+    QStringList visibleWindows() {
+        return run(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--all"),
+                    QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(m_program.processId()), QStringLiteral("--name"), QString()},
+                   m_display);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        // Xvfb writes the display it took to its standard output.
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY2(m_xvfb.waitForStarted(), "Xvfb is missing; run scripts/bootstrap.sh");
+        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 20000);
+        m_display = u':' + QString::fromUtf8(m_xvfb.readLine().trimmed());
+
+        m_bus = std::make_unique<PrivateSessionBus>(environment());
+        QVERIFY(!m_bus->address().isEmpty());
+        // A real notification server, started by the bus when the program first notifies.
+        QVERIFY(m_bus->addService(QStringLiteral("org.freedesktop.Notifications"),
+                                  {QStringLiteral("/usr/bin/dunst")}));
+        m_connection = QDBusConnection::connectToBus(QString::fromUtf8(m_bus->address()),
+                                                     QStringLiteral("tray"));
+        QVERIFY(m_connection.isConnected());
+
+        UserDefaults::resetStandard();
+        UserDefaults::standard().setBool(true, DefaultsKeys::alertSuppression);
+    }
+
+    void cleanupTestCase() {
+        m_xvfb.terminate();
+        m_xvfb.waitForFinished();
+    }
+
+    void menuThroughDbusmenu() {
+        QVERIFY(m_connection.registerObject(
+            QStringLiteral("/StatusNotifierWatcher"), &m_watcher,
+            QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties));
+        QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierHost-1")));
+        startProgram();
+        QTRY_COMPARE_WITH_TIMEOUT(m_watcher.items().size(), 1, 20000);
+        QCOMPARE(itemProperty("Status").toString(), QStringLiteral("Active"));
+        m_menuPath = qvariant_cast<QDBusObjectPath>(itemProperty("Menu")).path();
+        QVERIFY(!m_menuPath.isEmpty());
+        // With a tray the program stays in it: no window of its own.
+        QVERIFY(visibleWindows().isEmpty());
+
+        // Right from the start, before the host ever asked AboutToShow.
+        QTRY_COMPARE(marks(), QStringLiteral("Launch at Login=off,Don’t Launch at Login=on"));
+
+        const QString entry =
+            LoginItems::autostartPath(QString::fromLatin1(BuildSettings::helperIdentifier));
+        QVERIFY(click(QStringLiteral("Launch at Login")));
+        QTRY_VERIFY(QFileInfo::exists(entry));
+        QTRY_COMPARE(marks(), QStringLiteral("Launch at Login=on,Don’t Launch at Login=off"));
+        // Chosen again: Qt would flip the mark; the state keeps it.
+        QVERIFY(click(QStringLiteral("Launch at Login")));
+        QVERIFY(click(QStringLiteral("Don’t Launch at Login")));
+        QTRY_VERIFY(!QFileInfo::exists(entry));
+        QTRY_COMPARE(marks(), QStringLiteral("Launch at Login=off,Don’t Launch at Login=on"));
+
+        QVERIFY(click(QStringLiteral("Switch Appearance Mode")));
+        QTRY_COMPARE(keyfileScheme(), QStringLiteral("'prefer-dark'"));
+        QVERIFY(click(QStringLiteral("Switch Appearance Mode")));
+        QTRY_COMPARE(keyfileScheme(), QStringLiteral("'default'"));
+
+        // Opening the menu in the host changes none of it.
+        QCOMPARE(call(m_menuPath, QStringLiteral("com.canonical.dbusmenu"),
+                      QStringLiteral("AboutToShow"), {0})
+                     .type(),
+                 QDBusMessage::ReplyMessage);
+        QCOMPARE(marks(), QStringLiteral("Launch at Login=off,Don’t Launch at Login=on"));
+
+        // A left click is Activate: the menu opens, as on an X11 tray.
+        QVERIFY(!itemProperty("ItemIsMenu").toBool());
+        QCOMPARE(
+            call(QStringLiteral("/StatusNotifierItem"),
+                 QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"), {10, 10})
+                .type(),
+            QDBusMessage::ReplyMessage);
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows().size(), 1, 10000);
+        stopProgram();
+    }
+
+    // Started before any tray, the program shows its window; the item appears once a
+    // watcher with a host does.
+    void watcherThatComesLater() {
+        m_connection.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+        m_connection.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+        Watcher later;
+        startProgram();
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows().size(), 1, 20000);
+        QVERIFY(m_connection.registerObject(
+            QStringLiteral("/StatusNotifierWatcher"), &later,
+            QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties));
+        QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        QTRY_COMPARE_WITH_TIMEOUT(later.items().size(), 1, 20000);
+        stopProgram();
+    }
+
+    // On a desktop no backend drives and without GNOME's schema, a switch asked over D-Bus
+    // fails with the reason, and the user learns it from a desktop notification, once.
+    void failureToldByDesktopNotification() {
+        startProgram(QStringLiteral("Sway"), true);
+        const QString identifier = QString::fromLatin1(BuildSettings::bundleIdentifier);
+        const QString service = InstanceForwarding::serviceName(identifier);
+        QTRY_VERIFY_WITH_TIMEOUT(m_connection.interface()->isServiceRegistered(service), 20000);
+        QDBusMessage toggle = QDBusMessage::createMethodCall(
+            service, InstanceForwarding::objectPath(identifier), service, QStringLiteral("Toggle"));
+        const QDBusMessage failed = m_connection.call(toggle);
+        QCOMPARE(failed.type(), QDBusMessage::ErrorMessage);
+        QVERIFY2(failed.errorMessage().contains(QStringLiteral("(Sway)")),
+                 qPrintable(failed.errorMessage()));
+        QCOMPARE(m_connection.call(toggle).type(), QDBusMessage::ErrorMessage);
+
+        auto dunstctl = [this](const QStringList& arguments) {
+            QProcess process;
+            QProcessEnvironment env = environment();
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QString::fromUtf8(m_bus->address()));
+            process.setProcessEnvironment(env);
+            process.start(QStringLiteral("dunstctl"), arguments);
+            process.waitForFinished(10000);
+            return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        };
+        // On screen once, though the switch failed twice; then read from dunst's history.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}) == QStringLiteral("1"),
+            qPrintable(dunstctl({QStringLiteral("count")})), 20000);
+        dunstctl({QStringLiteral("close-all")});
+        QTRY_COMPARE(dunstctl({QStringLiteral("count"), QStringLiteral("history")}),
+                     QStringLiteral("1"));
+        const QString history = dunstctl({QStringLiteral("history")});
+        QVERIFY2(history.contains(QStringLiteral("The appearance was not switched")),
+                 qPrintable(history));
+        QVERIFY2(history.contains(QStringLiteral("lumenswap --diagnose")), qPrintable(history));
+        QVERIFY2(history.contains(QStringLiteral("Lumenswap")), qPrintable(history));
+        stopProgram();
+    }
+};
+
+LUMENSWAP_TEST_GUILESS_MAIN(TestStatusNotifier)
+#include "tst_statusnotifier.moc"
