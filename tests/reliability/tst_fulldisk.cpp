@@ -72,7 +72,8 @@ private Q_SLOTS:
     void init() {
         m_notices.clear();
         Notices::reset();
-        Notices::setTestPresenter([this](const Notices::Notice& notice) { m_notices.append(notice); });
+        Notices::setTestPresenter(
+            [this](const Notices::Notice& notice) { m_notices.append(notice); });
     }
     void cleanup() {
         Notices::setTestPresenter({});

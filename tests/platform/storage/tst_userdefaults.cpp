@@ -36,7 +36,8 @@ private Q_SLOTS:
         m_path = QDir::homePath() + QStringLiteral("/case%1/lumenswap/test.plist").arg(++m_case);
         m_notices.clear();
         Notices::reset();
-        Notices::setTestPresenter([this](const Notices::Notice& notice) { m_notices.append(notice); });
+        Notices::setTestPresenter(
+            [this](const Notices::Notice& notice) { m_notices.append(notice); });
     }
     void cleanup() { Notices::setTestPresenter({}); }
 
