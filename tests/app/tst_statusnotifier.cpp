@@ -235,7 +235,12 @@ private Q_SLOTS:
         m_connection = QDBusConnection::connectToBus(QString::fromUtf8(m_bus->address()),
                                                      QStringLiteral("tray"));
         QVERIFY(m_connection.isConnected());
-
+        // The bus may have read the service file while it was still being written.
+        m_connection.call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReloadConfig")));
+        QTRY_VERIFY(m_connection.interface()->activatableServiceNames().value().contains(
+            QStringLiteral("org.freedesktop.Notifications")));
         UserDefaults::resetStandard();
         UserDefaults::standard().setBool(true, DefaultsKeys::alertSuppression);
     }
