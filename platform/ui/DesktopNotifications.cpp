@@ -27,6 +27,19 @@ void alert(const Notices::Notice& notice) {
     });
 }
 
+// A server that reads markup in the body would take a '<' in the text (a tool's message, a
+// desktop's name) for a tag or a link: there the body is sent escaped.
+QString bodyFor(const QString& text) {
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(kService, QStringLiteral("/org/freedesktop/Notifications"),
+                                       kService, QStringLiteral("GetCapabilities"));
+    const QDBusReply<QStringList> capabilities =
+        QDBusConnection::sessionBus().call(ask, QDBus::Block, 2000);
+    const bool markup =
+        !capabilities.isValid() || capabilities.value().contains(QLatin1String("body-markup"));
+    return markup ? text.toHtmlEscaped() : text;
+}
+
 }  // namespace
 
 bool serverAvailable() {
@@ -62,7 +75,7 @@ void present(const Sender& sender, const Notices::Notice& notice) {
         hints.insert(QStringLiteral("desktop-entry"), sender.desktopEntry);
     }
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(1)));
-    notify << sender.applicationName << uint(0) << icon << notice.title << notice.text
+    notify << sender.applicationName << uint(0) << icon << notice.title << bodyFor(notice.text)
            << QStringList() << hints << int(kTimeoutMs);
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, notice] {

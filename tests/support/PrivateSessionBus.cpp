@@ -88,13 +88,22 @@ bool PrivateSessionBus::addService(const QString& name, const QStringList& comma
     for (const QString& argument : command) {
         words << quoted(argument);
     }
-    QFile file(m_dir.path() + QStringLiteral("/services/") + name + QStringLiteral(".service"));
+    // Written beside the folder and renamed in, so the bus never reads half a file.
+    const QString path =
+        m_dir.path() + QStringLiteral("/services/") + name + QStringLiteral(".service");
+    const QString partial = m_dir.path() + QStringLiteral("/") + name + QStringLiteral(".partial");
+    QFile file(partial);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
     const QByteArray text = "[D-BUS Service]\nName=" + name.toUtf8() +
                             "\nExec=" + words.join(QLatin1Char(' ')).toUtf8() + "\n";
-    if (file.write(text) != text.size()) {
+    if (file.write(text) != text.size() || !file.flush()) {
+        return false;
+    }
+    file.close();
+    QFile::remove(path);
+    if (!QFile::rename(partial, path)) {
         return false;
     }
     m_services << name;
