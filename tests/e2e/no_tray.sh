@@ -77,8 +77,17 @@ scheme_is "'default'" || fail "color-scheme is $(color_scheme) after SetDark fal
 # --- A second launch presents the instance -------------------------------------------------
 
 step "Hide Window from the window's menu, then a second launch shows it again"
-xdotool mousemove $((wx + 24)) $((wy + 10)) click 1
-wait_for 20 "the application menu" find_menu "$pid"
+# A click that lands while the X server is still busy with the last one (slow builds) can
+# be lost: click again until the menu is up.
+opened=
+for attempt in 1 2 3 4; do
+    xdotool mousemove $((wx + 24)) $((wy + 10)) click 1
+    if wait_quietly 5 find_menu "$pid"; then
+        opened=$attempt
+        break
+    fi
+done
+[ -n "$opened" ] || fail "the application menu did not open after four clicks"
 xdotool key Down Down Down Down Return
 wait_for 20 "the window to hide" no_window "$pid"
 start_app
