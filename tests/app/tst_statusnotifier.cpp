@@ -222,7 +222,11 @@ private Q_SLOTS:
         m_xvfb.start(QStringLiteral("Xvfb"),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                       QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                      // The program is started and stopped several times: without this
+                      // the server resets when the last one leaves, and a start during the
+                      // reset cannot connect.
+                      QStringLiteral("-noreset")});
         QVERIFY2(m_xvfb.waitForStarted(), "Xvfb is missing; run scripts/bootstrap.sh");
         QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 20000);
         m_display = u':' + QString::fromUtf8(m_xvfb.readLine().trimmed());

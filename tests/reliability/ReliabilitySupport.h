@@ -42,7 +42,9 @@ public:
         m_process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                                  QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                                                  QStringLiteral("-screen"), QStringLiteral("0"),
-                                                 QStringLiteral("640x480x24")});
+                                                 QStringLiteral("640x480x24"),
+                                                 // no reset between the programs it serves
+                                                 QStringLiteral("-noreset")});
         if (m_process.waitForStarted(10000)) {
             while (!m_process.canReadLine() && m_process.waitForReadyRead(20000)) {
             }

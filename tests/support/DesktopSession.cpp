@@ -83,7 +83,7 @@ bool DesktopSession::startXvfb() {
     m_xvfb.start(xvfb,
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                   QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp")});
+                  QStringLiteral("tcp"), QStringLiteral("-noreset")});
     const QDeadlineTimer deadline(20000);
     while (m_xvfb.state() != QProcess::NotRunning && !m_xvfb.canReadLine() &&
            !deadline.hasExpired()) {
