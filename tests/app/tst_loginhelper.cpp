@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include "platform/launch/SingleInstance.h"
+#include "support/OwnProcess.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 
@@ -47,7 +48,7 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() {
-        if (const qint64 pid = lockHolder()) {
+        if (const qint64 pid = lockHolder(); isProcessOfThisTest(pid)) {
             ::kill(pid_t(pid), SIGTERM);
         }
         QDBusConnection::disconnectFromBus(QStringLiteral("tray"));

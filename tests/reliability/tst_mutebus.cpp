@@ -7,6 +7,7 @@
 #include "BuildSettings.h"
 #include "ReliabilitySupport.h"
 #include "platform/launch/SingleInstance.h"
+#include "support/OwnProcess.h"
 #include "support/TestEnvironment.h"
 
 #include <csignal>
@@ -126,7 +127,7 @@ class TestMuteBus : public QObject {
         return environment;
     }
     static void endHolder(const QString& id) {
-        if (const qint64 pid = SingleInstance::holderPid(id)) {
+        if (const qint64 pid = SingleInstance::holderPid(id); isProcessOfThisTest(pid)) {
             ::kill(pid_t(pid), SIGKILL);
             QTRY_VERIFY_WITH_TIMEOUT(!SingleInstance::isRunning(id), 10000);
         }
