@@ -1,6 +1,7 @@
 #include "platform/launch/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
@@ -195,7 +196,16 @@ QString SingleInstance::lockPath(const QString& applicationIdentifier) {
 }
 
 QByteArray SingleInstance::socketName(const QString& applicationIdentifier) {
-    return applicationIdentifier.toUtf8() + ".instance." + QByteArray::number(::geteuid());
+    // Abstract names are shared by the whole network namespace. A user's sessions share
+    // one runtime folder, so naming it keeps them one judge, while a session given a
+    // runtime folder of its own (a test, a container) is judged apart.
+    QByteArray name =
+        applicationIdentifier.toUtf8() + ".instance." + QByteArray::number(::geteuid());
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) {
+        name += '.' + QCryptographicHash::hash(runtime, QCryptographicHash::Sha1).toHex().left(12);
+    }
+    return name;
 }
 
 std::unique_ptr<SingleInstance> SingleInstance::acquire(const QString& applicationIdentifier) {

@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace {
 
 // Only the folder the test fills is searched for services: no <standard_session_servicedirs/>,
@@ -44,6 +46,17 @@ QString quoted(const QString& argument) {
 
 }  // namespace
 
+bool PrivateSessionBus::startedByThisBus(qint64 pid) const {
+    if (pid <= 0 || pid == qint64(::getpid()) || m_address.isEmpty()) {
+        return false;
+    }
+    QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!environment.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    return environment.readAll().split('\0').contains("DBUS_STARTER_ADDRESS=" + m_address);
+}
+
 PrivateSessionBus::PrivateSessionBus(const QProcessEnvironment& environment) {
     if (!m_dir.isValid() || !QDir().mkpath(m_dir.path() + QStringLiteral("/services"))) {
         return;
@@ -72,9 +85,13 @@ PrivateSessionBus::PrivateSessionBus(const QProcessEnvironment& environment) {
 }
 
 PrivateSessionBus::~PrivateSessionBus() {
-    // Services the bus started outlive it unless ended here.
+    // Services the bus started outlive it unless ended here. Only a process that this bus
+    // started is signalled (the bus gives its services DBUS_STARTER_ADDRESS): a pid can be
+    // stale by the time it is used, and never this process itself.
     for (const qint64 pid : activatedPids()) {
-        ::kill(pid_t(pid), SIGTERM);
+        if (startedByThisBus(pid)) {
+            ::kill(pid_t(pid), SIGTERM);
+        }
     }
     m_daemon.terminate();
     m_daemon.waitForFinished();

@@ -34,6 +34,8 @@ public:
     QList<qint64> activatedPids() const;
 
 private:
+    bool startedByThisBus(qint64 pid) const;
+
     QTemporaryDir m_dir;
     QProcess m_daemon;
     QByteArray m_address;
