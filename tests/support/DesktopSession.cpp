@@ -1,5 +1,7 @@
 #include "support/DesktopSession.h"
 
+#include <unistd.h>
+
 #include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -80,6 +82,7 @@ bool DesktopSession::startXvfb() {
         return false;
     }
     // -displayfd 1: the server picks a free display and prints its number when it is ready.
+    m_xvfb.setChildProcessModifier([] { ::setsid(); });  // apart from the test's group
     m_xvfb.start(xvfb,
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                   QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),

@@ -68,6 +68,9 @@ PrivateSessionBus::PrivateSessionBus(const QProcessEnvironment& environment) {
     }
     file.close();
     m_daemon.setProcessEnvironment(environment);
+    // A session of its own: when the bus ends, what it started may signal its whole process
+    // group on the way out, and the test must not be in it.
+    m_daemon.setChildProcessModifier([] { ::setsid(); });
     m_daemon.start(QStringLiteral("dbus-daemon"),
                    {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                     QStringLiteral("--print-address=1")});
