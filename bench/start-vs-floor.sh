@@ -42,6 +42,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/lumenswap-bench.XXXXXX")
 xvfb_pid=
 trayer_pid=
 cleanup() {
+    # A killed server's wait answers 143; errexit must not end the cleanup there.
+    set +e
     [ -n "$trayer_pid" ] && kill "$trayer_pid" 2>/dev/null && wait "$trayer_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
