@@ -2,6 +2,7 @@
 
 #include "app/AppearanceService.h"
 #include "app/DefaultsKeys.h"
+#include "commandline/AppearanceSwitch.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Notices.h"
@@ -15,7 +16,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/DesktopNotifications.h"
-#include "platform/launch/InstanceForwarding.h"
+#include "platform/instance/InstanceForwarding.h"
 #include "shell/MVAboutBoxController.h"
 #include "shell/BuildConstants.h"
 #include "update/MVPhoneHome.h"
@@ -29,21 +30,6 @@
 #include "BuildSettings.h"
 
 LUMENSWAP_OBJECT_CLASS(AppDelegate)
-
-namespace {
-// Five lines, each indented by 35 spaces, no line feed after the last.
-// clang-format off
-#define LUMENSWAP_SCRIPT_INDENT "                                   "
-constexpr char toggleScript[] =
-    LUMENSWAP_SCRIPT_INDENT "tell application \"System Events\"\n"
-    LUMENSWAP_SCRIPT_INDENT "tell appearance preferences\n"
-    LUMENSWAP_SCRIPT_INDENT "set dark mode to not dark mode\n"
-    LUMENSWAP_SCRIPT_INDENT "end tell\n"
-    LUMENSWAP_SCRIPT_INDENT "end tell";
-// clang-format on
-#undef LUMENSWAP_SCRIPT_INDENT
-static_assert(sizeof(toggleScript) - 1 == 284, "the toggle script is 284 characters");
-}  // namespace
 
 AppDelegate::AppDelegate()
     : m_menuIcn(Bundle::imageNamed(QStringLiteral("menu-icon"))),
@@ -71,7 +57,7 @@ void AppDelegate::initialize() {
 }
 
 QString AppDelegate::appearanceToggleScript() {
-    return QString::fromLatin1(toggleScript);
+    return AppearanceSwitch::scriptFor(AppearanceSwitch::Request::Toggle);
 }
 
 void AppDelegate::setIsBackgroundApp(bool background) {

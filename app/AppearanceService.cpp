@@ -1,7 +1,7 @@
 #include "app/AppearanceService.h"
 
-#include "app/AppearanceSwitch.h"
-#include "platform/launch/InstanceForwarding.h"
+#include "commandline/AppearanceSwitch.h"
+#include "platform/instance/InstanceForwarding.h"
 
 #include <QDBusMessage>
 

@@ -1,15 +1,15 @@
 #include "app/Diagnostics.h"
 
-#include "app/AppearanceSwitch.h"
+#include "commandline/AppearanceSwitch.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/core/Bundle.h"
 #include "platform/appearance/DesktopCommand.h"
 #include "platform/appearance/GSettingsKey.h"
-#include "platform/launch/InstanceForwarding.h"
+#include "platform/instance/InstanceForwarding.h"
 #include "platform/appearance/KdeGlobals.h"
 #include "platform/desktop/LoginItems.h"
 #include "platform/appearance/PortalAppearance.h"
-#include "platform/launch/SingleInstance.h"
+#include "platform/instance/SingleInstance.h"
 #include "platform/ui/TrayAvailability.h"
 
 #include <QDBusConnection>

@@ -1,9 +1,11 @@
 # Where the installed pieces go, by GNUInstallDirs: the program in bin/, the login helper in
-# libexec/lumenswap/, the resources in share/lumenswap/. The program and the helper find
+# libexec/lumenswap/, the application module (windows and tray, opened by the program) in
+# lib/lumenswap/, the resources in share/lumenswap/. The program and the helper find
 # each other and the resources through these folders' relative paths, so a tree installed
 # under any prefix works where it lands.
 set(LUMENSWAP_HELPER_INSTALL_DIR ${CMAKE_INSTALL_LIBEXECDIR}/lumenswap)
 set(LUMENSWAP_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/lumenswap)
+set(LUMENSWAP_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/lumenswap)
 
 function(lumenswap_relative_dir out from to)
     foreach(dir from to)
@@ -24,6 +26,7 @@ lumenswap_relative_dir(LUMENSWAP_HELPER_FROM_PROGRAM ${CMAKE_INSTALL_BINDIR} ${L
 lumenswap_relative_dir(LUMENSWAP_PROGRAM_FROM_HELPER ${LUMENSWAP_HELPER_INSTALL_DIR} ${CMAKE_INSTALL_BINDIR})
 lumenswap_relative_dir(LUMENSWAP_DATA_FROM_PROGRAM ${CMAKE_INSTALL_BINDIR} ${LUMENSWAP_DATA_INSTALL_DIR})
 lumenswap_relative_dir(LUMENSWAP_DATA_FROM_HELPER ${LUMENSWAP_HELPER_INSTALL_DIR} ${LUMENSWAP_DATA_INSTALL_DIR})
+lumenswap_relative_dir(LUMENSWAP_MODULE_FROM_PROGRAM ${CMAKE_INSTALL_BINDIR} ${LUMENSWAP_MODULE_INSTALL_DIR})
 
 # The platform layer reads these relative paths from a header of their own: the layout of
 # the install, not one of the application's build settings.

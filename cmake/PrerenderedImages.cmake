@@ -1,8 +1,8 @@
 # Images the program shows at start, rendered from their SVG at build time into the bundle
 # as <name>.pixels (platform/PrerenderedImage.h), so the start decodes no image. The SVG
 # stays the source and stays in the bundle for everything else.
-add_executable(lumenswap_render_image app/imagetool/main.cpp platform/core/PrerenderedImage.cpp
-                                      platform/core/PrerenderedImage.h)
+add_executable(lumenswap_render_image app/imagetool/main.cpp platform/ui/PrerenderedImage.cpp
+                                      platform/ui/PrerenderedImage.h)
 target_include_directories(lumenswap_render_image PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(lumenswap_render_image PRIVATE Qt6::Gui Qt6::Svg)
 set_target_properties(lumenswap_render_image PROPERTIES RUNTIME_OUTPUT_DIRECTORY

@@ -4,8 +4,8 @@
 
 #include "platform/core/Bundle.h"
 #include "platform/core/InstallLayout.h"
-#include "platform/launch/SingleInstance.h"
-#include "platform/launch/SessionBusProbe.h"
+#include "platform/instance/SingleInstance.h"
+#include "platform/instance/SessionBusProbe.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -3,7 +3,7 @@
 //
 // usage: lumenswap_render_image INPUT.svg OUTPUT SIZE...
 
-#include "platform/core/PrerenderedImage.h"
+#include "platform/ui/PrerenderedImage.h"
 
 #include <QFile>
 #include <QGuiApplication>

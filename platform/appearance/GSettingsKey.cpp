@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -16,6 +17,13 @@ const GioLibrary& gio() {
 struct SchemaUnref {
     void operator()(GSettingsSchema* schema) const { gio().g_settings_schema_unref(schema); }
 };
+using Schema = std::unique_ptr<GSettingsSchema, SchemaUnref>;
+
+// The installed schema, or null; the source is NULL when no schema folder exists at all.
+Schema lookupSchema(const char* schemaId) {
+    GSettingsSchemaSource* source = gio().g_settings_schema_source_get_default();
+    return Schema(source ? gio().g_settings_schema_source_lookup(source, schemaId, TRUE) : nullptr);
+}
 
 }  // namespace
 
@@ -32,13 +40,7 @@ std::optional<GSettingsKey> GSettingsKey::open(const char* schemaId, const char*
         std::call_once(once, [] { qWarning("%s", qPrintable(GioLibrary::errorString())); });
         return std::nullopt;
     }
-    // NULL when no schema folder exists at all.
-    GSettingsSchemaSource* source = gio().g_settings_schema_source_get_default();
-    if (!source) {
-        return std::nullopt;
-    }
-    const std::unique_ptr<GSettingsSchema, SchemaUnref> schema(
-        gio().g_settings_schema_source_lookup(source, schemaId, TRUE));
+    const Schema schema = lookupSchema(schemaId);
     if (!schema || !gio().g_settings_schema_has_key(schema.get(), key)) {
         return std::nullopt;
     }
@@ -81,12 +83,32 @@ bool GSettingsKey::write(const QString& value) {
 
 bool GSettingsKey::writeAll(const std::vector<std::pair<GSettingsKey*, QString>>& writes,
                             QString* failed) {
+    // The keys of one schema change as one: the backend gets a single change set (one file
+    // write, one dconf transaction), so nobody watching sees the theme without its scheme.
+    // A fresh object holds the change set, since delay mode cannot be left again; one that
+    // is dropped unapplied (a key refused) writes nothing at all.
+    std::vector<std::unique_ptr<GSettings, Unref>> changeSets;
+    GSettings* changeSet = nullptr;
+    const char* changeSetSchema = nullptr;
     for (const auto& [key, value] : writes) {
-        if (!key->set(value)) {
-            sync();
+        if (!changeSetSchema || std::strcmp(changeSetSchema, key->m_schemaId) != 0) {
+            const Schema schema = lookupSchema(key->m_schemaId);
+            if (!schema) {
+                *failed = key->name();
+                return false;
+            }
+            changeSets.emplace_back(gio().g_settings_new_full(schema.get(), nullptr, nullptr));
+            changeSet = changeSets.back().get();
+            changeSetSchema = key->m_schemaId;
+            gio().g_settings_delay(changeSet);
+        }
+        if (!gio().g_settings_set_string(changeSet, key->m_key, value.toUtf8().constData())) {
             *failed = key->name();
             return false;
         }
+    }
+    for (const auto& settings : changeSets) {
+        gio().g_settings_apply(settings.get());
     }
     sync();
     for (const auto& [key, value] : writes) {

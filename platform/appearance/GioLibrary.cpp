@@ -26,6 +26,8 @@ struct Loaded {
             library.resolve(t.g_settings_get_string, "g_settings_get_string") &&
             library.resolve(t.g_settings_set_string, "g_settings_set_string") &&
             library.resolve(t.g_settings_sync, "g_settings_sync") &&
+            library.resolve(t.g_settings_delay, "g_settings_delay") &&
+            library.resolve(t.g_settings_apply, "g_settings_apply") &&
             library.resolve(t.g_object_unref, "g_object_unref") &&
             library.resolve(t.g_variant_type_equal, "g_variant_type_equal") &&
             library.resolve(t.g_free, "g_free");

@@ -23,6 +23,8 @@ struct GioLibrary {
     decltype(&::g_settings_get_string) g_settings_get_string = nullptr;
     decltype(&::g_settings_set_string) g_settings_set_string = nullptr;
     decltype(&::g_settings_sync) g_settings_sync = nullptr;
+    decltype(&::g_settings_delay) g_settings_delay = nullptr;
+    decltype(&::g_settings_apply) g_settings_apply = nullptr;
     decltype(&::g_object_unref) g_object_unref = nullptr;
     decltype(&::g_variant_type_equal) g_variant_type_equal = nullptr;
     decltype(&::g_free) g_free = nullptr;

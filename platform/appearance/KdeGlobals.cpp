@@ -2,7 +2,6 @@
 
 #include "platform/core/SafeFile.h"
 
-#include <QColor>
 #include <QList>
 #include <QStandardPaths>
 #include <QString>
@@ -62,7 +61,8 @@ std::optional<bool> isDark(const QByteArray& kdeglobals) {
             rgb[i] = component;
         }
     }
-    return qGray(rgb[0], rgb[1], rgb[2]) < 192;
+    // The toolkit's grey of a colour (qGray): (11 r + 16 g + 5 b) / 32.
+    return (rgb[0] * 11 + rgb[1] * 16 + rgb[2] * 5) / 32 < 192;
 }
 
 std::optional<bool> isDark() {

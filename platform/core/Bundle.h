@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QIcon>
 #include <QString>
 #include <QVariantMap>
+
+class QIcon;
 
 // The program's resource folder: share/lumenswap beside the program's bin folder (and
 // found from the login helper's libexec folder too), the same in the build tree and when
@@ -29,6 +30,8 @@ public:
 
     // An image of the main bundle by name (name.pixels, rendered at build time, then
     // name.svg, then name.png); a null icon when there is none. Images are read once and kept.
+    // Defined with the windows (platform/ui/BundleImage.cpp): only a program that shows
+    // something needs the image code.
     static QIcon imageNamed(const QString& name);
 
 private:

@@ -51,4 +51,10 @@ QString resourceFolder(const QString& executableFolder) {
     return fromProgram;
 }
 
+QString applicationModule(const QString& programFolder, const QString& fileName) {
+    const QString installed = under(programFolder, InstallDirs::moduleFromProgram, fileName);
+    const QString beside = under(programFolder, ".", fileName);
+    return !QFileInfo(installed).isFile() && QFileInfo(beside).isFile() ? beside : installed;
+}
+
 }  // namespace InstallLayout

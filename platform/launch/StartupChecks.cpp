@@ -1,6 +1,6 @@
 #include "platform/launch/StartupChecks.h"
 
-#include "platform/launch/SessionBusProbe.h"
+#include "platform/instance/SessionBusProbe.h"
 #include "platform/launch/TerminationSignals.h"
 
 #include <QStringList>

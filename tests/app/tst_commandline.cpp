@@ -9,10 +9,10 @@
 #include <QDBusVariant>
 #include <QProcess>
 
-#include "app/CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "app/DefaultsKeys.h"
 #include "platform/core/Bundle.h"
-#include "platform/launch/InstanceForwarding.h"
+#include "platform/instance/InstanceForwarding.h"
 #include "platform/storage/UserDefaults.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
@@ -29,10 +29,11 @@ struct Run {
     QByteArray err;
 };
 
-Run runProgram(const QStringList& arguments, const QProcessEnvironment& environment) {
+Run runProgram(const QStringList& arguments, const QProcessEnvironment& environment,
+               const QString& program = qEnvironmentVariable("LUMENSWAP_PROGRAM")) {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(qEnvironmentVariable("LUMENSWAP_PROGRAM"), arguments);
+    process.start(program, arguments);
     Run run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
         process.kill();
@@ -234,6 +235,33 @@ private Q_SLOTS:
             QVERIFY2(text.contains(QLatin1String(part)), qPrintable(part + ("\n" + text)));
         }
         QCOMPARE(colorScheme(), QStringLiteral("'default'"));
+    }
+
+    // The switch needs nothing of the window and tray module; a start without the module says
+    // the program is incomplete instead of failing silently.
+    void withoutItsModule() {
+        QTemporaryDir folder;
+        const QString lone = folder.filePath(QStringLiteral("lumenswap"));
+        QVERIFY(QFile::copy(qEnvironmentVariable("LUMENSWAP_PROGRAM"), lone));
+        QVERIFY(QFile::setPermissions(lone, QFile::ReadOwner | QFile::ExeOwner));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QStringLiteral("unix:path=") + folder.filePath(QStringLiteral("none")));
+
+        const QString before = colorScheme();
+        QCOMPARE(runProgram({QStringLiteral("--toggle")}, environment, lone).exitCode, 0);
+        QVERIFY(colorScheme() != before);
+        QCOMPARE(runProgram({QStringLiteral("--toggle")}, environment, lone).exitCode, 0);
+        QCOMPARE(colorScheme(), before);
+
+        for (const QStringList& arguments : {QStringList{}, QStringList{"--diagnose"}}) {
+            const Run run = runProgram(arguments, environment, lone);
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.contains("lumenswap: the program is incomplete") &&
+                         run.err.contains("lumenswap-app.so"),
+                     run.err.constData());
+        }
     }
 
     // With an instance running on the session bus, a second start hands its request over:

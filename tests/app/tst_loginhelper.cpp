@@ -4,7 +4,7 @@
 #include <QDBusConnection>
 #include <QProcess>
 
-#include "platform/launch/SingleInstance.h"
+#include "platform/instance/SingleInstance.h"
 #include "support/OwnProcess.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"

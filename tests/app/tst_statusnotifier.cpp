@@ -11,7 +11,7 @@
 #include <QProcess>
 
 #include "app/DefaultsKeys.h"
-#include "platform/launch/InstanceForwarding.h"
+#include "platform/instance/InstanceForwarding.h"
 #include "platform/desktop/LoginItems.h"
 #include "platform/storage/UserDefaults.h"
 #include "support/PrivateSessionBus.h"

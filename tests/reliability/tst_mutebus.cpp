@@ -6,7 +6,7 @@
 
 #include "BuildSettings.h"
 #include "ReliabilitySupport.h"
-#include "platform/launch/SingleInstance.h"
+#include "platform/instance/SingleInstance.h"
 #include "support/OwnProcess.h"
 #include "support/TestEnvironment.h"
 

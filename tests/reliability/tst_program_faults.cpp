@@ -6,7 +6,7 @@
 #include "BuildSettings.h"
 #include "ReliabilitySupport.h"
 #include "platform/plist/PropertyList.h"
-#include "platform/launch/SingleInstance.h"
+#include "platform/instance/SingleInstance.h"
 #include "support/TestEnvironment.h"
 
 #include <csignal>

@@ -39,3 +39,7 @@ add_dependencies(tst_appearance_legacy_schema tst_appearance_legacy_schemas)
 
 # Starts its own dbus-daemon with a portal Settings object on it.
 lumenswap_add_test(tst_appearance_portal SOURCES ${appearance_dir}/tst_appearance_portal.cpp)
+
+# Several keys of one schema written as one change.
+lumenswap_add_test(tst_gsettingskey SOURCES ${appearance_dir}/tst_gsettingskey.cpp
+    LIBRARIES PkgConfig::GIO)

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "BuildSettings.h"
+#include "InstallDirs.h"
 #include "platform/core/InstallLayout.h"
 #include "platform/desktop/LoginItems.h"
 #include "support/TestEnvironment.h"
@@ -91,6 +92,40 @@ private Q_SLOTS:
         QCOMPARE(InstallLayout::mainProgram(helperDir), top + u'/' + program);
         QCOMPARE(InstallLayout::resourceFolder(programDir), top + u'/' + resources);
         QCOMPARE(InstallLayout::resourceFolder(helperDir), top + u'/' + resources);
+    }
+
+    // The program opens the installed module, else the one beside it (the build tree).
+    void applicationModule_data() {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("expectInstalled");
+        QTest::newRow("installed") << true << false << true;
+        QTest::newRow("build tree") << false << true << false;
+        QTest::newRow("both: the installed one") << true << true << true;
+        QTest::newRow("neither: the installed path, which fails to open") << false << false << true;
+    }
+    void applicationModule() {
+        QFETCH(bool, installed);
+        QFETCH(bool, beside);
+        QFETCH(bool, expectInstalled);
+        const QString module = QStringLiteral("lumenswap-app.so");
+        const QString installedPath = QStringLiteral("usr/bin/") +
+                                      QString::fromUtf8(InstallDirs::moduleFromProgram) + u'/' +
+                                      module;
+        QStringList tree{"usr/bin/lumenswap"};
+        if (installed) {
+            tree << installedPath;
+        }
+        if (beside) {
+            tree << QStringLiteral("usr/bin/") + module;
+        }
+        const QString top = makeTree(QString::fromUtf8(QTest::currentDataTag()), tree);
+        QVERIFY(!top.isEmpty());
+        const QString found =
+            InstallLayout::applicationModule(top + QStringLiteral("/usr/bin"), module);
+        QCOMPARE(found, QDir::cleanPath(top + u'/' +
+                                        (expectInstalled ? installedPath
+                                                         : QStringLiteral("usr/bin/") + module)));
     }
 
     // Launch at login from an installed program writes an entry that runs the installed

@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <QtTest>
 
-#include "platform/launch/SessionBusProbe.h"
+#include "platform/instance/SessionBusProbe.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 

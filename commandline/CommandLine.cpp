@@ -1,11 +1,10 @@
-#include "app/CommandLine.h"
+#include "commandline/CommandLine.h"
 
-#include "app/AppearanceSwitch.h"
-#include "app/Diagnostics.h"
-#include "platform/launch/Application.h"
+#include "commandline/AppearanceSwitch.h"
+#include "commandline/ApplicationModule.h"
 #include "platform/core/Bundle.h"
-#include "platform/launch/InstanceForwarding.h"
-#include "platform/launch/SingleInstance.h"
+#include "platform/instance/InstanceForwarding.h"
+#include "platform/instance/SingleInstance.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -137,7 +136,7 @@ int run(int argc, char** argv) {
         return 2;
     }
     if (parsed.command == Command::Launch) {
-        return applicationMain(argc, argv);
+        return ApplicationModule::runApplication(argc, argv);
     }
     // Nearly as quick as setting the key by hand: no windows, no tray, no interface file.
     QCoreApplication app(argc, argv);
@@ -161,8 +160,7 @@ int run(int argc, char** argv) {
         case Command::Status:
             return runStatus();
         case Command::Diagnose:
-            std::printf("%s", qPrintable(Diagnostics::report()));
-            return 0;
+            return ApplicationModule::printDiagnosis();
         case Command::Launch:
             break;
     }

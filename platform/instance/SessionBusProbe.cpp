@@ -1,4 +1,4 @@
-#include "platform/launch/SessionBusProbe.h"
+#include "platform/instance/SessionBusProbe.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

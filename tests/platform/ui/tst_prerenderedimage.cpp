@@ -5,7 +5,7 @@
 #include <QSvgRenderer>
 
 #include "platform/core/Bundle.h"
-#include "platform/core/PrerenderedImage.h"
+#include "platform/ui/PrerenderedImage.h"
 #include "support/TestEnvironment.h"
 
 // Images rendered at build time into plain pixels, and the bundle's images that come from them.

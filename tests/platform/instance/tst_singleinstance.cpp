@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <QtTest>
 
-#include "platform/launch/SingleInstance.h"
+#include "platform/instance/SingleInstance.h"
 #include "support/TestEnvironment.h"
 
 #include <sys/stat.h>

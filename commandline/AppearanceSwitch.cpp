@@ -1,6 +1,5 @@
-#include "app/AppearanceSwitch.h"
+#include "commandline/AppearanceSwitch.h"
 
-#include "app/AppDelegate.h"
 #include "platform/script/AppleScript.h"
 #include "platform/core/Notices.h"
 
@@ -9,6 +8,20 @@
 namespace AppearanceSwitch {
 
 namespace {
+
+// The menu item's switch, as the menu has always run it: five lines, each indented by 35
+// spaces, no line feed after the last.
+// clang-format off
+#define LUMENSWAP_SCRIPT_INDENT "                                   "
+constexpr char toggleScript[] =
+    LUMENSWAP_SCRIPT_INDENT "tell application \"System Events\"\n"
+    LUMENSWAP_SCRIPT_INDENT "tell appearance preferences\n"
+    LUMENSWAP_SCRIPT_INDENT "set dark mode to not dark mode\n"
+    LUMENSWAP_SCRIPT_INDENT "end tell\n"
+    LUMENSWAP_SCRIPT_INDENT "end tell";
+// clang-format on
+#undef LUMENSWAP_SCRIPT_INDENT
+static_assert(sizeof(toggleScript) - 1 == 284, "the toggle script is 284 characters");
 
 QString preferencesScript(const char* statement) {
     return QStringLiteral(
@@ -52,7 +65,7 @@ QString scriptFor(Request request) {
         case Request::Toggle:
             break;
     }
-    return AppDelegate::appearanceToggleScript();
+    return QString::fromLatin1(toggleScript);
 }
 
 Outcome run(Request request) {

@@ -1,4 +1,4 @@
-#include "platform/launch/SingleInstance.h"
+#include "platform/instance/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "platform/core/PrerenderedImage.h"
+#include "platform/ui/PrerenderedImage.h"
 
 #include <QtEndian>
 

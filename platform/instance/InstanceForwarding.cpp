@@ -1,4 +1,4 @@
-#include "platform/launch/InstanceForwarding.h"
+#include "platform/instance/InstanceForwarding.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
