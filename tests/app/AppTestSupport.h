@@ -12,6 +12,7 @@
 #include "platform/storage/UserDefaults.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/InterfaceFile.h"
+#include "platform/ui/MenuItem.h"
 
 #include <memory>
 
@@ -47,6 +48,17 @@ struct Launch {
             }
         }
         return nullptr;
+    }
+    // The launch-at-login check marks the status menu shows when it opens: "enable,disable",
+    // each "on" or "off".
+    QString launchAtLoginMarks() const {
+        QMetaObject::invokeMethod(delegate->statusMenu(), "aboutToShow");
+        auto mark = [&](const char* selector) {
+            return MenuItem::state(statusMenuItem(QLatin1String(selector))) == MenuItem::On
+                       ? QStringLiteral("on")
+                       : QStringLiteral("off");
+        };
+        return mark("enableLaunchAtLogin:") + u',' + mark("disableLaunchAtLogin:");
     }
 };
 

@@ -12,17 +12,7 @@ Q_DECLARE_METATYPE(Jobs)
 class TestLaunchAtLogin : public QObject {
     Q_OBJECT
 
-    // The check marks the status menu shows now: "enable,disable".
-    static QString marks(Launch& launch) {
-        QMetaObject::invokeMethod(launch.delegate->statusMenu(), "aboutToShow");
-        auto mark = [&](const char* selector) {
-            return MenuItem::state(launch.statusMenuItem(QLatin1String(selector))) == MenuItem::On
-                       ? QStringLiteral("on")
-                       : QStringLiteral("off");
-        };
-        return mark("enableLaunchAtLogin:") + u',' + mark("disableLaunchAtLogin:");
-    }
-    // As a tray host reads them: without the menu being opened first.
+    // The marks as a tray host reads them: without the menu being opened first.
     static QString marksUnopened(Launch& launch) {
         auto mark = [&](const char* selector) {
             QAction* item = launch.statusMenuItem(QLatin1String(selector));
@@ -39,13 +29,13 @@ private Q_SLOTS:
         QVERIFY2(launch.loaded, qPrintable(launch.file.errorString()));
         AppDelegate* delegate = launch.delegate;
         const QString entry = LoginItems::autostartPath(delegate->helperName());
-        QCOMPARE(marks(launch), QStringLiteral("off,on"));
+        QCOMPARE(launch.launchAtLoginMarks(), QStringLiteral("off,on"));
 
         launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"))->trigger();
         QVERIFY(delegate->launchOnLogin());
         QVERIFY(QFileInfo::exists(entry));
         QVERIFY(delegate->checkLaunchOnLogin());
-        QCOMPARE(marks(launch), QStringLiteral("on,off"));
+        QCOMPARE(launch.launchAtLoginMarks(), QStringLiteral("on,off"));
 
         // Enabling again calls the platform again: the entry is written afresh.
         QFile::remove(entry);
@@ -56,7 +46,7 @@ private Q_SLOTS:
         QVERIFY(!delegate->launchOnLogin());
         QVERIFY(!QFileInfo::exists(entry));
         QVERIFY(!delegate->checkLaunchOnLogin());
-        QCOMPARE(marks(launch), QStringLiteral("off,on"));
+        QCOMPARE(launch.launchAtLoginMarks(), QStringLiteral("off,on"));
     }
 
     // Choosing a checkable item flips its mark by itself; the marks must still follow the
@@ -86,7 +76,7 @@ private Q_SLOTS:
         launch.delegate->setHelperName(QStringLiteral("com.example.no-such-helper"));
         launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"))->trigger();
         QVERIFY(!launch.delegate->launchOnLogin());
-        QCOMPARE(marks(launch), QStringLiteral("off,on"));
+        QCOMPARE(launch.launchAtLoginMarks(), QStringLiteral("off,on"));
         QVERIFY(!QFileInfo::exists(LoginItems::autostartPath(launch.delegate->helperName())));
     }
 
@@ -95,7 +85,7 @@ private Q_SLOTS:
         {
             Launch first;
             first.finish(answerOk);
-            QCOMPARE(marks(first), QStringLiteral("off,on"));
+            QCOMPARE(first.launchAtLoginMarks(), QStringLiteral("off,on"));
             first.delegate->enableLaunchAtLogin(nullptr);
             QVERIFY(first.delegate->launchOnLogin());
         }
@@ -103,7 +93,7 @@ private Q_SLOTS:
             Launch second;
             second.finish(answerOk);
             QVERIFY(second.delegate->launchOnLogin());
-            QCOMPARE(marks(second), QStringLiteral("on,off"));
+            QCOMPARE(second.launchAtLoginMarks(), QStringLiteral("on,off"));
             // An entry the desktop would skip counts as off.
             const QString entry = LoginItems::autostartPath(second.delegate->helperName());
             QFile file(entry);
@@ -113,7 +103,7 @@ private Q_SLOTS:
         Launch third;
         third.finish(answerOk);
         QVERIFY(!third.delegate->launchOnLogin());
-        QCOMPARE(marks(third), QStringLiteral("off,on"));
+        QCOMPARE(third.launchAtLoginMarks(), QStringLiteral("off,on"));
         third.delegate->disableLaunchAtLogin(nullptr);
     }
 
@@ -131,7 +121,7 @@ private Q_SLOTS:
 
         launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"))->trigger();
         QVERIFY(!launch.delegate->launchOnLogin());
-        QCOMPARE(marks(launch), QStringLiteral("off,on"));
+        QCOMPARE(launch.launchAtLoginMarks(), QStringLiteral("off,on"));
         QVERIFY(target.open(QIODevice::ReadOnly));
         QCOMPARE(target.readAll(), QByteArray("mine\n"));
         QFile::remove(entry);

@@ -177,6 +177,28 @@ start_tray() {
 
 # --- A session bus with the desktop's real settings services ----------------------------
 
+# write_bus_config <folder>: the configuration of a private session bus, <folder>/session.conf.
+# The bus listens in <folder> and activates only the services whose files are in
+# <folder>/services, so what it can start is what the caller put there.
+write_bus_config() {
+    local dir=$1
+    cat >"$dir/session.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$dir</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$dir/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+}
+
 # start_session_bus <XDG_CURRENT_DESKTOP> <gtk|kde>: a private dbus-daemon with a
 # configuration of its own whose only activatable services are dconf-service, xfconfd and the
 # portal with the given back end. The session environment (the app's, and through the bus
@@ -202,21 +224,7 @@ start_session_bus() {
         [ -x "$exec" ] || fail "$exec is missing; run scripts/bootstrap.sh"
         printf '[D-BUS Service]\nName=%s\nExec=%s\n' "$name" "$exec" >"$dir/services/$name.service"
     done
-    cat >"$dir/session.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$dir</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>$dir/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
+    write_bus_config "$dir"
     local i
     for i in "${!session_env[@]}"; do
         case ${session_env[$i]} in
@@ -267,21 +275,7 @@ portal_is() { [ "$(portal_color_scheme)" = "$1" ]; }
 start_empty_session_bus() {
     step "starting a private session bus"
     mkdir -p "$work/bus/services"
-    cat >"$work/bus/session.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work/bus</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>$work/bus/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
+    write_bus_config "$work/bus"
     (exec_in_session dbus-daemon --config-file="$work/bus/session.conf" --nofork \
         --print-address=1) >"$work/bus/address" 2>"$work/bus.log" &
     bus_pid=$!

@@ -4,7 +4,6 @@
 #include "ReliabilitySupport.h"
 #include "app/AppTestSupport.h"
 #include "platform/desktop/LoginItems.h"
-#include "platform/ui/MenuItem.h"
 #include "platform/core/Notices.h"
 #include "platform/core/SafeFile.h"
 #include "support/TestEnvironment.h"
@@ -45,15 +44,6 @@ class TestFullDisk : public QObject {
             count += SafeFile::isTemporaryName(name, QFileInfo(path).fileName()) ? 1 : 0;
         }
         return count;
-    }
-    static QString marks(Launch& launch) {
-        QMetaObject::invokeMethod(launch.delegate->statusMenu(), "aboutToShow");
-        auto mark = [&](const char* selector) {
-            return MenuItem::state(launch.statusMenuItem(QLatin1String(selector))) == MenuItem::On
-                       ? QStringLiteral("on")
-                       : QStringLiteral("off");
-        };
-        return mark("enableLaunchAtLogin:") + u',' + mark("disableLaunchAtLogin:");
     }
 
 private Q_SLOTS:
@@ -124,7 +114,7 @@ private Q_SLOTS:
         fillDisk();
         enable->trigger();
         const bool created = QFileInfo::exists(entry);
-        const QString marksWhenNew = marks(launch);
+        const QString marksWhenNew = launch.launchAtLoginMarks();
         QCOMPARE(m_notices.size(), 1);
         freeDisk();
 
@@ -132,12 +122,12 @@ private Q_SLOTS:
         enable->trigger();
         const QByteArray working = content(entry);
         QVERIFY(!working.isEmpty());
-        QCOMPARE(marks(launch), QStringLiteral("on,off"));
+        QCOMPARE(launch.launchAtLoginMarks(), QStringLiteral("on,off"));
         Notices::reset();
         fillDisk();
         enable->trigger();
         const bool identical = content(entry) == working;
-        const QString marksWhenExisting = marks(launch);
+        const QString marksWhenExisting = launch.launchAtLoginMarks();
         const int temporaries = temporariesBeside(entry);
 
         qInfo(

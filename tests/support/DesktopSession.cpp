@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -134,5 +137,14 @@ void PortalListener::settingChanged(const QString& nameSpace, const QString& key
     if (nameSpace == QLatin1String("org.freedesktop.appearance") &&
         key == QLatin1String("color-scheme")) {
         announced << value.variant().toUInt();
+    }
+}
+
+void PortalSwitch::expect(const std::function<std::optional<int>()>& served, int value,
+                          bool announce) const {
+    QTRY_COMPARE(served(), std::optional<int>(value));
+    if (announce) {
+        QTRY_VERIFY(m_listener.announced.size() > m_announcedBefore);
+        QCOMPARE(m_listener.announced.last(), uint(value));
     }
 }

@@ -10,7 +10,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 // A desktop session of the test's own on the desktops' real components: the test's HOME and
 // XDG folders, the given XDG_CURRENT_DESKTOP, GSettings on dconf, the installed schemas, and a
@@ -54,4 +56,20 @@ public:
 
 public Q_SLOTS:
     void settingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+};
+
+// One switch of the desktop as applications see it, through the portal: made before the switch
+// (it notes how many announcements the listener has had), checked after it with expect().
+class PortalSwitch {
+public:
+    explicit PortalSwitch(const PortalListener& listener)
+        : m_listener(listener), m_announcedBefore(listener.announced.size()) {}
+
+    // Fails the current test unless `served` (how the program reads the portal) comes to answer
+    // `value` and, when `announce`, the portal has announced `value` since the switch began.
+    void expect(const std::function<std::optional<int>()>& served, int value, bool announce) const;
+
+private:
+    const PortalListener& m_listener;
+    qsizetype m_announcedBefore;
 };

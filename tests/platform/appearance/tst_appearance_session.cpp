@@ -74,7 +74,7 @@ private:
 
     // Runs the toggle script and checks both keys, the portal's value and its announcement.
     void toggleTo(const QString& colorScheme, const QString& theme, const QString& from) {
-        const int announcedBefore = int(m_listener.announced.size());
+        const PortalSwitch change(m_listener);
         QVariantMap errorInfo;
         const QVariant result =
             AppleScript(AppDelegate::appearanceToggleScript()).executeAndReturnError(&errorInfo);
@@ -82,11 +82,7 @@ private:
         QCOMPARE(read(kGnome, "color-scheme"), colorScheme);
         QCOMPARE(read(themeSchema(), "gtk-theme"), theme);
         const int portal = portalValue(colorScheme);
-        QTRY_COMPARE(PortalAppearance::colorScheme(), std::optional<int>(portal));
-        if (portal != portalValue(from)) {
-            QTRY_VERIFY(m_listener.announced.size() > announcedBefore);
-            QCOMPARE(m_listener.announced.last(), uint(portal));
-        }
+        change.expect(PortalAppearance::colorScheme, portal, portal != portalValue(from));
     }
 
 private Q_SLOTS:

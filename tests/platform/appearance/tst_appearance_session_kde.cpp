@@ -75,7 +75,7 @@ private:
     }
 
     void toggleTo(bool dark) {
-        const int announcedBefore = int(m_listener.announced.size());
+        const PortalSwitch change(m_listener);
         QVariantMap errorInfo;
         const QVariant result =
             AppleScript(AppDelegate::appearanceToggleScript()).executeAndReturnError(&errorInfo);
@@ -83,9 +83,7 @@ private:
         QCOMPARE(result, QVariant(dark));
         QCOMPARE(appliedScheme(), namedScheme(dark));
         QCOMPARE(KdeGlobals::isDark(), std::optional<bool>(dark));
-        QTRY_COMPARE(PortalAppearance::colorScheme(), std::optional<int>(portalValue(dark)));
-        QTRY_VERIFY(m_listener.announced.size() > announcedBefore);
-        QCOMPARE(m_listener.announced.last(), uint(portalValue(dark)));
+        change.expect(PortalAppearance::colorScheme, portalValue(dark), true);
     }
 
 private Q_SLOTS:

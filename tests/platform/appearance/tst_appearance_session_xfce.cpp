@@ -81,18 +81,14 @@ private:
     }
 
     void toggleTo(const QString& name, const QString& scheme, const QString& fromScheme) {
-        const int announcedBefore = int(m_listener.announced.size());
+        const PortalSwitch change(m_listener);
         QVariantMap errorInfo;
         const QVariant result =
             AppleScript(AppDelegate::appearanceToggleScript()).executeAndReturnError(&errorInfo);
         QVERIFY2(result.isValid(), qPrintable(errorInfo.value("errorBriefMessage").toString()));
         QCOMPARE(theme(), name);
         QCOMPARE(colorScheme(), scheme);
-        QTRY_COMPARE(PortalAppearance::colorScheme(), std::optional<int>(portalValue(scheme)));
-        if (scheme != fromScheme) {
-            QTRY_VERIFY(m_listener.announced.size() > announcedBefore);
-            QCOMPARE(m_listener.announced.last(), uint(portalValue(scheme)));
-        }
+        change.expect(PortalAppearance::colorScheme, portalValue(scheme), scheme != fromScheme);
     }
 
 private Q_SLOTS:
