@@ -136,7 +136,7 @@ void AppDelegate::followStatusItem(bool shown) {
 }
 
 void AppDelegate::registerService() {
-    auto service = std::make_unique<AppearanceService>();
+    auto service = std::make_unique<AppearanceService>(m_switchQueue);
     if (!service->registerOn(QDBusConnection::sessionBus(), Bundle::main().bundleIdentifier())) {
         return;
     }

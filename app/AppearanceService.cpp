@@ -1,11 +1,14 @@
 #include "app/AppearanceService.h"
 
 #include "commandline/AppearanceSwitch.h"
+#include "platform/core/OperationQueue.h"
 #include "platform/instance/InstanceForwarding.h"
 
 #include <QDBusMessage>
+#include <QPointer>
 
-AppearanceService::AppearanceService(QObject* parent) : QObject(parent) {}
+AppearanceService::AppearanceService(OperationQueue& switchQueue, QObject* parent)
+    : QObject(parent), m_switchQueue(switchQueue) {}
 
 bool AppearanceService::registerOn(QDBusConnection bus, const QString& applicationIdentifier) {
     m_bus = bus;
@@ -27,37 +30,63 @@ bool AppearanceService::registerOn(QDBusConnection bus, const QString& applicati
                   QStringLiteral("org.freedesktop.portal.Settings"),
                   QStringLiteral("SettingChanged"), this,
                   SLOT(portalSettingChanged(QString, QString)));
-    m_dark = AppearanceSwitch::read().dark;
+    // The first reading is not news: it is not announced.
+    QPointer<AppearanceService> self(this);
+    m_switchQueue.addOperationWithBlock([self] {
+        const std::optional<bool> dark = AppearanceSwitch::read().dark;
+        OperationQueue::mainQueue().addOperationWithBlock([self, dark] {
+            if (self) {
+                self->update(dark, false);
+            }
+        });
+    });
     return true;
 }
 
-void AppearanceService::Toggle() {
-    const AppearanceSwitch::Outcome outcome =
-        AppearanceSwitch::run(AppearanceSwitch::Request::Toggle);
-    if (!outcome.ok) {
-        AppearanceSwitch::reportFailure(outcome);
+bool AppearanceService::dark() const {
+    if (!m_dark) {
+        m_dark = AppearanceSwitch::read().dark;
     }
-    answerSwitch(outcome.ok, outcome.reason);
+    return m_dark.value_or(false);
+}
+
+void AppearanceService::Toggle() {
+    runSwitch(AppearanceSwitch::Request::Toggle);
 }
 
 void AppearanceService::SetDark(bool dark) {
-    const AppearanceSwitch::Outcome outcome = AppearanceSwitch::run(
-        dark ? AppearanceSwitch::Request::Dark : AppearanceSwitch::Request::Light);
-    if (!outcome.ok) {
-        AppearanceSwitch::reportFailure(outcome);
+    runSwitch(dark ? AppearanceSwitch::Request::Dark : AppearanceSwitch::Request::Light);
+}
+
+void AppearanceService::runSwitch(AppearanceSwitch::Request request) {
+    std::optional<QDBusMessage> call;
+    if (calledFromDBus()) {
+        setDelayedReply(true);
+        call = message();
     }
-    answerSwitch(outcome.ok, outcome.reason);
+    QPointer<AppearanceService> self(this);
+    m_switchQueue.addOperationWithBlock([self, request, call] {
+        const AppearanceSwitch::Outcome outcome = AppearanceSwitch::run(request);
+        const std::optional<bool> dark = AppearanceSwitch::read().dark;
+        OperationQueue::mainQueue().addOperationWithBlock([self, outcome, dark, call] {
+            if (!outcome.ok) {
+                AppearanceSwitch::reportFailure(outcome);
+            }
+            if (!self) {
+                return;
+            }
+            self->update(dark, true);
+            if (call) {
+                self->m_bus.send(outcome.ok
+                                     ? call->createReply()
+                                     : call->createErrorReply(QDBusError::Failed, outcome.reason));
+            }
+        });
+    });
 }
 
 void AppearanceService::Activate() {
     Q_EMIT activationRequested();
-}
-
-void AppearanceService::answerSwitch(bool ok, const QString& reason) {
-    refresh();
-    if (!ok && calledFromDBus()) {
-        sendErrorReply(QDBusError::Failed, reason);
-    }
 }
 
 void AppearanceService::portalSettingChanged(const QString& group, const QString& key) {
@@ -68,11 +97,26 @@ void AppearanceService::portalSettingChanged(const QString& group, const QString
 }
 
 void AppearanceService::refresh() {
-    const AppearanceSwitch::Outcome now = AppearanceSwitch::read();
-    if (!now.dark || now.dark == m_dark) {
+    QPointer<AppearanceService> self(this);
+    m_switchQueue.addOperationWithBlock([self] {
+        const std::optional<bool> dark = AppearanceSwitch::read().dark;
+        OperationQueue::mainQueue().addOperationWithBlock([self, dark] {
+            if (self) {
+                self->update(dark, true);
+            }
+        });
+    });
+}
+
+void AppearanceService::update(std::optional<bool> dark, bool announce) {
+    if (!dark || dark == m_dark) {
         return;
     }
-    m_dark = now.dark;
+    const bool known = m_dark.has_value();
+    m_dark = dark;
+    if (!announce && !known) {
+        return;
+    }
     Q_EMIT darkChanged();
     if (m_bus.isConnected() && !m_path.isEmpty()) {
         QDBusMessage changed =

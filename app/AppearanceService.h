@@ -9,23 +9,30 @@
 
 #include "BuildSettings.h"
 
+class OperationQueue;
+namespace AppearanceSwitch {
+enum class Request;
+}
+
 // The application on the session bus, under its identifier, for keyboard shortcuts,
 // launchers and a second launch: Toggle(), SetDark(b), Activate() and the Dark property,
-// whose changes are announced with PropertiesChanged.
+// whose changes are announced with PropertiesChanged. Switches and readings run on the
+// queue the menu's switch runs on, in turn with it, never on the event loop: a desktop tool
+// can take a good part of a second, and a D-Bus caller has its answer when the switch is done.
 class AppearanceService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", LUMENSWAP_DBUS_INTERFACE)
     Q_PROPERTY(bool Dark READ dark NOTIFY darkChanged)
 public:
-    explicit AppearanceService(QObject* parent = nullptr);
+    explicit AppearanceService(OperationQueue& switchQueue, QObject* parent = nullptr);
 
     // Claims the bus name and exports the object; false when the bus cannot be reached or
     // the name is taken.
     bool registerOn(QDBusConnection bus, const QString& applicationIdentifier);
     QString serviceName() const { return m_service; }
 
-    // The last appearance read; light while it cannot be told.
-    bool dark() const { return m_dark.value_or(false); }
+    // The last appearance read (read here if none has been yet); light while it cannot be told.
+    bool dark() const;
 
 public Q_SLOTS:
     Q_SCRIPTABLE void Toggle();
@@ -33,7 +40,7 @@ public Q_SLOTS:
     // Shows the running application, as a second launch asks.
     Q_SCRIPTABLE void Activate();
 
-    // Reads the appearance again and announces a change.
+    // Reads the appearance again (off the event loop) and announces a change.
     void refresh();
 
 Q_SIGNALS:
@@ -44,10 +51,12 @@ private Q_SLOTS:
     void portalSettingChanged(const QString& group, const QString& key);
 
 private:
-    void answerSwitch(bool ok, const QString& reason);
+    void runSwitch(AppearanceSwitch::Request request);
+    void update(std::optional<bool> dark, bool announce);
 
+    OperationQueue& m_switchQueue;
     QDBusConnection m_bus{QString()};
     QString m_service;
     QString m_path;
-    std::optional<bool> m_dark;
+    mutable std::optional<bool> m_dark;
 };
