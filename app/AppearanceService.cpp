@@ -30,16 +30,8 @@ bool AppearanceService::registerOn(QDBusConnection bus, const QString& applicati
                   QStringLiteral("org.freedesktop.portal.Settings"),
                   QStringLiteral("SettingChanged"), this,
                   SLOT(portalSettingChanged(QString, QString)));
-    // The first reading is not news: it is not announced.
-    QPointer<AppearanceService> self(this);
-    m_switchQueue.addOperationWithBlock([self] {
-        const std::optional<bool> dark = AppearanceSwitch::read().dark;
-        OperationQueue::mainQueue().addOperationWithBlock([self, dark] {
-            if (self) {
-                self->update(dark, false);
-            }
-        });
-    });
+    // Nothing is read at start: the first reading waits until someone asks or a switch is
+    // made, so the start stays light.
     return true;
 }
 
@@ -75,7 +67,7 @@ void AppearanceService::runSwitch(AppearanceSwitch::Request request) {
             if (!self) {
                 return;
             }
-            self->update(dark, true);
+            self->update(dark);
             if (call) {
                 self->m_bus.send(outcome.ok
                                      ? call->createReply()
@@ -102,21 +94,17 @@ void AppearanceService::refresh() {
         const std::optional<bool> dark = AppearanceSwitch::read().dark;
         OperationQueue::mainQueue().addOperationWithBlock([self, dark] {
             if (self) {
-                self->update(dark, true);
+                self->update(dark);
             }
         });
     });
 }
 
-void AppearanceService::update(std::optional<bool> dark, bool announce) {
+void AppearanceService::update(std::optional<bool> dark) {
     if (!dark || dark == m_dark) {
         return;
     }
-    const bool known = m_dark.has_value();
     m_dark = dark;
-    if (!announce && !known) {
-        return;
-    }
     Q_EMIT darkChanged();
     if (m_bus.isConnected() && !m_path.isEmpty()) {
         QDBusMessage changed =

@@ -52,7 +52,7 @@ private Q_SLOTS:
 
 private:
     void runSwitch(AppearanceSwitch::Request request);
-    void update(std::optional<bool> dark, bool announce);
+    void update(std::optional<bool> dark);
 
     OperationQueue& m_switchQueue;
     QDBusConnection m_bus{QString()};

@@ -141,7 +141,7 @@ start_section() {
         # A killed run leaves its lock behind; every start here finds none, as a first does.
         rm -f "$work/runtime"/*.lock
         line_a=$(in_session ${PRELOAD:+"LD_PRELOAD=$PRELOAD"} "$measure" tray -- "$program")
-        line_b=$(in_session "$measure" tray -- "$floor")
+        line_b=$(in_session ${FLOOR_PRELOAD:+"LD_PRELOAD=$FLOOR_PRELOAD"} "$measure" tray -- "$floor")
         # The first pair warms the caches and is not counted.
         if [ "$i" -gt 0 ]; then
             echo "$line_a" >>"$work/start-program"

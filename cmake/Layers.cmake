@@ -157,6 +157,10 @@ function(lumenswap_add_program name core)
     target_include_directories(${name}_app PRIVATE ${CMAKE_SOURCE_DIR}
         ${CMAKE_BINARY_DIR}/install-layout)
     target_compile_definitions(${name}_app PRIVATE QT_NO_KEYWORDS)
+    # Its calls to its own functions bind when it is built, not by a lookup through every
+    # library of the process when it is opened. Data is left to the usual rules, so an
+    # inline function's static shared with the program stays one object.
+    target_link_options(${name}_app PRIVATE -Wl,-Bsymbolic-functions)
     add_dependencies(${name}_app ${module_layers})
     target_link_libraries(${name}_app PRIVATE ${core}_build_settings
         -Wl,--whole-archive ${module_archives} -Wl,--no-whole-archive ${module_libraries})

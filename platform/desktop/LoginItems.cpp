@@ -32,15 +32,21 @@ using KeyFile = std::unique_ptr<GKeyFile, KeyFileDeleter>;
 
 // Entries are read as the desktop reads them, through links, but never from a FIFO or a
 // device and never without bound.
-KeyFile loadKeyFile(const QString& path) {
+// Translations are kept only for an entry that is written back; reading one for its state
+// skips them (a desktop's own entries carry a hundred of them).
+enum class Translations { Keep, Skip };
+
+KeyFile loadKeyFile(const QString& path, Translations translations) {
     const SafeFile::ReadResult read = SafeFile::readRegularFile(path, kMaxEntryBytes);
     if (!read.ok()) {
         return nullptr;
     }
     KeyFile file(g_key_file_new());
     GError* error = nullptr;
-    if (!g_key_file_load_from_data(file.get(), read.data.constData(), gsize(read.data.size()),
-                                   G_KEY_FILE_KEEP_TRANSLATIONS, &error)) {
+    if (!g_key_file_load_from_data(
+            file.get(), read.data.constData(), gsize(read.data.size()),
+            translations == Translations::Keep ? G_KEY_FILE_KEEP_TRANSLATIONS : G_KEY_FILE_NONE,
+            &error)) {
         g_clear_error(&error);
         return nullptr;
     }
@@ -93,6 +99,14 @@ bool isSafeIdentifier(const QString& identifier) {
     return true;
 }
 
+// The folder's desktop entries by name, sorted. Filtered by hand: a name filter would
+// compile a regular expression, a cost paid at every start.
+QStringList desktopEntries(const QString& folder) {
+    QStringList entries = QDir(folder).entryList(QDir::Files, QDir::Name);
+    entries.removeIf([](const QString& name) { return !name.endsWith(QLatin1String(".desktop")); });
+    return entries;
+}
+
 }  // namespace
 
 namespace LoginItems {
@@ -140,7 +154,7 @@ bool enable(const QString& identifier, const QString& helperProgram) {
     if (!program.isAbsolute() || !program.isExecutable()) {
         return broken(QStringLiteral("the login helper %1 is missing").arg(helperProgram));
     }
-    KeyFile file = entry.isEmpty() ? nullptr : loadKeyFile(entry);
+    KeyFile file = entry.isEmpty() ? nullptr : loadKeyFile(entry, Translations::Keep);
     if (!file || !g_key_file_has_group(file.get(), desktopGroup)) {
         return broken(
             QStringLiteral("its login entry %1.desktop is missing or unreadable").arg(identifier));
@@ -185,9 +199,7 @@ bool disable(const QString& identifier) {
 
 void removeInterruptedWrites() {
     const QString folder = Bundle::main().resourcePath() + QStringLiteral("/LoginItems");
-    const QStringList entries =
-        QDir(folder).entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
-    for (const QString& entry : entries) {
+    for (const QString& entry : desktopEntries(folder)) {
         const QString identifier = entry.chopped(int(sizeof(".desktop")) - 1);
         if (isSafeIdentifier(identifier)) {
             SafeFile::removeInterruptedWrites(autostartPath(identifier));
@@ -211,14 +223,12 @@ std::optional<QVariantList> SMCopyAllJobDictionaries(const QString& domain) {
     QStringList folders{userAutostartFolder()};
     folders += systemAutostartFolders();
     for (const QString& folder : folders) {
-        const QStringList names =
-            QDir(folder).entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
-        for (const QString& name : names) {
+        for (const QString& name : desktopEntries(folder)) {
             if (seen.contains(name)) {
                 continue;
             }
             seen.insert(name);
-            KeyFile file = loadKeyFile(folder + u'/' + name);
+            KeyFile file = loadKeyFile(folder + u'/' + name, Translations::Skip);
             if (!file || !g_key_file_has_group(file.get(), desktopGroup)) {
                 continue;
             }

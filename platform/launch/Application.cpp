@@ -11,6 +11,8 @@
 #include "platform/launch/TerminationSignals.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QIcon>
 #include <QWidget>
 
 #include <cstdio>
@@ -36,6 +38,34 @@ int presentRunningInstance(const QString& identifier) {
     return 0;
 }
 
+// The application's icon is read and given to the toolkit when the first window of its own
+// shows, not at start: every window made after setWindowIcon carries all of its sizes to the
+// display server, the tray's embedded icon window too, which shows no title bar to put it in.
+class WindowIconOnFirstWindow : public QObject {
+public:
+    static void install(QApplication* app) {
+        app->installEventFilter(new WindowIconOnFirstWindow(app));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            const Qt::WindowType type = widget->windowType();
+            if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog) &&
+                !widget->inherits("QSystemTrayIconSys")) {
+                QApplication::setWindowIcon(Bundle::imageNamed(QStringLiteral("AppIcon")));
+                qApp->removeEventFilter(this);
+                deleteLater();
+            }
+        }
+        return false;
+    }
+
+private:
+    explicit WindowIconOnFirstWindow(QObject* parent) : QObject(parent) {}
+};
+
 }  // namespace
 
 int applicationMain(int argc, char** argv) {
@@ -52,7 +82,7 @@ int applicationMain(int argc, char** argv) {
         bundle.objectForInfoDictionaryKey(QStringLiteral("CFBundleShortVersionString")).toString());
     QApplication::setDesktopFileName(bundle.bundleIdentifier());
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(Bundle::imageNamed(QStringLiteral("AppIcon")));
+    WindowIconOnFirstWindow::install(&app);
 
     // One instance per user session; a holder that was killed does not keep the claim.
     std::unique_ptr<SingleInstance> instance = SingleInstance::acquire(bundle.bundleIdentifier());

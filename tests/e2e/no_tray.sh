@@ -53,6 +53,9 @@ grep -q "no tray on this desktop" "$work/lumenswap.log" ||
     fail "standard error does not say there is no tray"
 read -r wx wy ww wh < <(geometry "$main_window")
 shot no-tray-window "$wx" "$wy" "$ww" "$wh"
+# The application's icon is given to the first window of its own (not read at start).
+in_session xprop -id "$main_window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' ||
+    fail "the main window carries no icon (_NET_WM_ICON)"
 
 # --- Switching three ways ------------------------------------------------------------------
 
