@@ -10,7 +10,6 @@
 #include "platform/desktop/LoginItems.h"
 #include "platform/launch/ApplicationObject.h"
 #include "platform/launch/ProcessType.h"
-#include "platform/script/AppleScript.h"
 #include "platform/storage/UserDefaults.h"
 #include "platform/storage/UserDefaultsController.h"
 #include "platform/ui/Alert.h"
@@ -186,42 +185,39 @@ void AppDelegate::showStartAlert() {
 }
 
 void AppDelegate::runAppearanceSwitch(std::function<void(bool ok, const QString& reason)> done) {
+    runToggle([done = std::move(done)](const AppearanceSwitch::Outcome& outcome) {
+        if (done) {
+            done(outcome.ok, outcome.reason);
+        }
+    });
+}
+
+void AppDelegate::runToggle(std::function<void(const AppearanceSwitch::Outcome&)> done) {
     QPointer<AppDelegate> self(this);
     m_switchQueue.addOperationWithBlock([self, done = std::move(done)] {
         // Everything here is made and used on the queue's thread: the script, the backend and
         // its GSettings objects.
-        AppleScript script(appearanceToggleScript());
-        QVariantMap errorInfo;
-        const bool ok = script.executeAndReturnError(&errorInfo).isValid();
-        QString reason;
-        if (!ok) {
-            reason = errorInfo.value(QStringLiteral("errorBriefMessage")).toString();
-            if (reason.isEmpty()) {
-                reason = errorInfo.value(QStringLiteral("errorMessage")).toString();
-            }
-        }
-        OperationQueue::mainQueue().addOperationWithBlock([self, done, ok, reason] {
+        const AppearanceSwitch::Outcome outcome =
+            AppearanceSwitch::run(AppearanceSwitch::Request::Toggle);
+        OperationQueue::mainQueue().addOperationWithBlock([self, done, outcome] {
             if (done) {
-                done(ok, reason);
+                done(outcome);
             }
             if (self) {
-                Q_EMIT self->appearanceSwitchFinished(ok, reason);
+                Q_EMIT self->appearanceSwitchFinished(outcome.ok, outcome.reason);
             }
         });
     });
 }
 
 void AppDelegate::switchMode(QObject*) {
-    runAppearanceSwitch([this](bool ok, const QString& reason) {
+    runToggle([this](const AppearanceSwitch::Outcome& outcome) {
         Q_EMIT appearanceSwitched();
-        if (ok) {
-            return;
+        // A switch that did nothing must not look like one that worked: say why, once per
+        // cause, the same cause whether the switch came from the menu or over D-Bus.
+        if (!outcome.ok) {
+            AppearanceSwitch::reportFailure(outcome);
         }
-        // A switch that did nothing must not look like one that worked: say why, once per cause.
-        Notices::report(
-            QStringLiteral("switch:") + reason, QStringLiteral("The appearance was not switched"),
-            reason + QStringLiteral("\nRun \u201clumenswap --diagnose\u201d to see what "
-                                    "each part of the desktop reports."));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commandline/AppearanceSwitch.h"
 #include "platform/core/OperationQueue.h"
 #include "platform/ui/MenuItemValidator.h"
 #include "platform/ui/StatusBar.h"
@@ -102,6 +103,8 @@ Q_SIGNALS:
     void appearanceSwitched();
 
 private:
+    // The menu item's switch on the switch queue; done runs on the main thread.
+    void runToggle(std::function<void(const AppearanceSwitch::Outcome&)> done);
     void installStatusItem();
     void validateStatusMenu();
     void followStatusItem(bool shown);
