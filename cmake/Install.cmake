@@ -8,8 +8,10 @@ install(TARGETS lumenswap_app LIBRARY DESTINATION ${LUMENSWAP_MODULE_INSTALL_DIR
 install(TARGETS lumenswaphelper RUNTIME DESTINATION ${LUMENSWAP_HELPER_INSTALL_DIR})
 install(DIRECTORY ${LUMENSWAP_BUNDLE_DIR}/ DESTINATION ${LUMENSWAP_DATA_INSTALL_DIR})
 
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/lumenswap.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${LUMENSWAP_BUNDLE_ID}.desktop)
+# The entry's icon is named by the identifier the build is given, as the icons are.
+set(LUMENSWAP_DESKTOP_FILE ${CMAKE_BINARY_DIR}/packaging/${LUMENSWAP_BUNDLE_ID}.desktop)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/lumenswap.desktop.in ${LUMENSWAP_DESKTOP_FILE} @ONLY)
+install(FILES ${LUMENSWAP_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 set(LUMENSWAP_METAINFO_FILE ${CMAKE_BINARY_DIR}/packaging/${LUMENSWAP_BUNDLE_ID}.metainfo.xml)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/lumenswap.metainfo.xml.in ${LUMENSWAP_METAINFO_FILE} @ONLY)
