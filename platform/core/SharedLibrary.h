@@ -27,3 +27,7 @@ private:
     void* m_handle = nullptr;
     QString m_error;
 };
+
+// Fills table.function with the library's function of the same name, so an entry of a
+// function table and the symbol it is looked up by cannot differ.
+#define LUMENSWAP_RESOLVE(library, table, function) (library).resolve((table).function, #function)

@@ -10,11 +10,11 @@ struct Loaded {
     bool complete = false;
 
     Loaded() {
-        complete = library.resolve(table.curl_global_init, "curl_global_init") &&
-                   library.resolve(table.curl_easy_init, "curl_easy_init") &&
-                   library.resolve(table.curl_easy_cleanup, "curl_easy_cleanup") &&
-                   library.resolve(table.curl_easy_setopt, "curl_easy_setopt") &&
-                   library.resolve(table.curl_easy_perform, "curl_easy_perform") &&
+        complete = LUMENSWAP_RESOLVE(library, table, curl_global_init) &&
+                   LUMENSWAP_RESOLVE(library, table, curl_easy_init) &&
+                   LUMENSWAP_RESOLVE(library, table, curl_easy_cleanup) &&
+                   LUMENSWAP_RESOLVE(library, table, curl_easy_setopt) &&
+                   LUMENSWAP_RESOLVE(library, table, curl_easy_perform) &&
                    table.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     }
 };
