@@ -4,7 +4,10 @@
 
 SharedLibrary::SharedLibrary(const char* soname) {
     // RTLD_LOCAL: its symbols stay out of the way of everything else in the process.
-    m_handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    // RTLD_LAZY: the libraries it brings along bind their calls on first use, as when they
+    // are linked; RTLD_NOW would bind every call of every one of them here (for the window
+    // module that is the whole X11 and font stack, thousands of lookups at start).
+    m_handle = dlopen(soname, RTLD_LAZY | RTLD_LOCAL);
     if (!m_handle) {
         m_error = QStringLiteral("cannot open %1: %2")
                       .arg(QLatin1String(soname), QString::fromLocal8Bit(dlerror()));
