@@ -5,7 +5,7 @@
 # lumenswap_layer(<folder> [USES <folder>...] [LIBRARIES <targets>...] [QT <modules>...]
 #                 [PER_CORE])
 #
-# QT: the Qt modules the folder's own code uses (default: Core Gui Widgets DBus UiTools).
+# QT: the Qt modules the folder's own code uses (default: Core Gui Widgets DBus).
 # The layers under the command line name Core and DBus only, so the program's command line
 # never maps the toolkit's windowing half.
 # PER_CORE: the layer reads the generated BuildSettings.h, or stands on one that does, so
@@ -14,7 +14,7 @@
 function(lumenswap_layer folder)
     cmake_parse_arguments(ARG "PER_CORE" "" "USES;LIBRARIES;QT" ${ARGN})
     if(NOT ARG_QT)
-        set(ARG_QT Core Gui Widgets DBus UiTools)
+        set(ARG_QT Core Gui Widgets DBus)
     endif()
     string(REPLACE "/" "_" name ${folder})
     set(uses)

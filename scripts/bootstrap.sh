@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
     # compilers and build tools
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
-    # Qt (UiTools' CMake package needs the OpenGL widgets module), SVG and image plugins
+    # Qt, SVG and image plugins; Qt's own interface-file loader, which the tests check our
+    # reader against (its CMake package needs the OpenGL widgets module)
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev qt6-svg-dev libqt6svg6
     qt6-image-formats-plugins
     libgl-dev libglib2.0-dev libglib2.0-bin gsettings-desktop-schemas

@@ -6,17 +6,16 @@
 #include "platform/ui/Binding.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/DeferredInterfaceFile.h"
+#include "platform/ui/InterfaceReader.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include "platform/core/SafeFile.h"
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMetaProperty>
-#include <QUiLoader>
 #include <QWidget>
 
 #include <functional>
@@ -48,21 +47,6 @@ bool isIdentifier(const QString& text) {
     }
     return true;
 }
-
-// QUiLoader leaves out a widget whose class it cannot make and carries on; here that
-// fails the load.
-class StrictUiLoader : public QUiLoader {
-public:
-    QStringList unknownClasses;
-
-    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
-        QWidget* widget = QUiLoader::createWidget(className, parent, name);
-        if (!widget) {
-            unknownClasses.append(className);
-        }
-        return widget;
-    }
-};
 
 }  // namespace
 
@@ -105,28 +89,11 @@ bool InterfaceFile::load(QObject* owner, QObject* defaultTarget) {
     if (!read.ok()) {
         return fail(QStringLiteral("cannot open %1: it %2").arg(m_path, read.reason));
     }
-    // No Designer plugins: the files use the toolkit's own classes only, and QUiLoader's
-    // constructor loads every plugin in "designer" below each library path (one pulls in Qt
-    // Quick). So it is built while the library paths are empty.
-    const QStringList libraryPaths = QCoreApplication::libraryPaths();
-    QCoreApplication::setLibraryPaths({});
-    QBuffer file;
-    file.setData(read.data);
-    file.open(QIODevice::ReadOnly);
-    StrictUiLoader loader;
-    QCoreApplication::setLibraryPaths(libraryPaths);
     // Images named in the file are found beside it.
-    loader.setWorkingDirectory(QFileInfo(m_path).absoluteDir());
-    m_root.reset(loader.load(&file));
-    if (!loader.unknownClasses.isEmpty()) {
-        return fail(
-            QStringLiteral("unknown widget class %1").arg(loader.unknownClasses.join(u',')));
-    }
+    InterfaceReader reader(QFileInfo(m_path).absoluteDir());
+    m_root = reader.read(read.data);
     if (!m_root) {
-        return fail(QStringLiteral("cannot load %1: %2").arg(m_path, loader.errorString()));
-    }
-    if (!loader.errorString().isEmpty()) {
-        return fail(QStringLiteral("%1: %2").arg(m_path, loader.errorString()));
+        return fail(QStringLiteral("cannot load %1: %2").arg(m_path, reader.errorString()));
     }
 
     // Controller objects, made by class name; they belong to the root widget.

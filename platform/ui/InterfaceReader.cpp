@@ -1,0 +1,707 @@
+#include "platform/ui/InterfaceReader.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFont>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTabWidget>
+#include <QXmlStreamReader>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Designer nests a few levels deep; a file nested deeper than this is not one of ours.
+constexpr int kMaxDepth = 64;
+
+// One element of the file, with its attributes, its text (leaves only) and its children.
+struct Node {
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text;
+    std::vector<Node> children;
+
+    QString attribute(const char* key) const {
+        return attributes.value(QLatin1String(key)).toString();
+    }
+    bool hasAttribute(const char* key) const { return attributes.hasAttribute(QLatin1String(key)); }
+    const Node* child(const char* childName) const {
+        for (const Node& node : children) {
+            if (node.name == QLatin1String(childName)) {
+                return &node;
+            }
+        }
+        return nullptr;
+    }
+};
+
+bool parse(const QByteArray& data, Node& root, QString& error) {
+    QXmlStreamReader xml(data);
+    std::vector<Node*> open;
+    bool seenRoot = false;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+            case QXmlStreamReader::StartElement: {
+                if (open.size() >= size_t(kMaxDepth)) {
+                    error = QStringLiteral("elements are nested more than %1 deep").arg(kMaxDepth);
+                    return false;
+                }
+                Node* node = &root;
+                if (open.empty()) {
+                    seenRoot = true;
+                } else {
+                    open.back()->children.push_back(Node());
+                    node = &open.back()->children.back();
+                }
+                node->name = xml.name().toString();
+                node->attributes = xml.attributes();
+                open.push_back(node);
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                open.pop_back();
+                break;
+            case QXmlStreamReader::Characters:
+                if (!open.empty() && !xml.isWhitespace()) {
+                    open.back()->text += xml.text();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (xml.hasError()) {
+        error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        return false;
+    }
+    if (!seenRoot || root.name != QLatin1String("ui")) {
+        error = QStringLiteral("not an interface file (no <ui> element)");
+        return false;
+    }
+    return true;
+}
+
+// "Qt::AlignLeft|Qt::AlignTop" -> "AlignLeft|AlignTop": the keys without their scope.
+QByteArray unscoped(const QString& keys) {
+    QStringList parts = keys.split(u'|');
+    for (QString& part : parts) {
+        part = part.trimmed();
+        part = part.mid(part.lastIndexOf(u':') + 1);
+    }
+    return parts.join(u'|').toLatin1();
+}
+
+using WidgetFactory = std::function<QWidget*(QWidget*)>;
+
+template <typename Widget>
+std::pair<const char*, WidgetFactory> widgetClass(const char* name) {
+    return {name, [](QWidget* parent) -> QWidget* { return new Widget(parent); }};
+}
+
+// The classes a file may name. Anything else is refused.
+const std::vector<std::pair<const char*, WidgetFactory>>& widgetClasses() {
+    static const std::vector<std::pair<const char*, WidgetFactory>> classes{
+        widgetClass<QWidget>("QWidget"),       widgetClass<QMainWindow>("QMainWindow"),
+        widgetClass<QMenu>("QMenu"),           widgetClass<QMenuBar>("QMenuBar"),
+        widgetClass<QLabel>("QLabel"),         widgetClass<QPushButton>("QPushButton"),
+        widgetClass<QCheckBox>("QCheckBox"),   widgetClass<QLineEdit>("QLineEdit"),
+        widgetClass<QTabWidget>("QTabWidget"),
+    };
+    return classes;
+}
+
+class Builder {
+public:
+    explicit Builder(const QDir& imageFolder) : m_imageFolder(imageFolder) {}
+
+    std::unique_ptr<QWidget> build(const Node& ui) {
+        const Node* top = nullptr;
+        for (const Node& node : ui.children) {
+            if (node.name == QLatin1String("widget") && !top) {
+                top = &node;
+            } else if (node.name == QLatin1String("class") ||
+                       ((node.name == QLatin1String("resources") ||
+                         node.name == QLatin1String("connections")) &&
+                        node.children.empty())) {
+                continue;
+            } else {
+                fail(QStringLiteral("<%1> in <ui> is not understood").arg(node.name));
+                return nullptr;
+            }
+        }
+        if (!top) {
+            fail(QStringLiteral("the file has no widget"));
+            return nullptr;
+        }
+        std::unique_ptr<QWidget> root(widget(*top, nullptr));
+        if (!root || !addActions()) {
+            return nullptr;
+        }
+        return root;
+    }
+
+    QString error;
+
+private:
+    bool fail(const QString& reason) {
+        if (error.isEmpty()) {
+            error = reason;
+        }
+        return false;
+    }
+
+    QWidget* widget(const Node& node, QWidget* parent) {
+        const QString className = node.attribute("class");
+        QWidget* made = nullptr;
+        for (const auto& [name, factory] : widgetClasses()) {
+            if (className == QLatin1String(name)) {
+                made = factory(parent);
+            }
+        }
+        if (!made) {
+            fail(QStringLiteral("unknown widget class %1").arg(className));
+            return nullptr;
+        }
+        // Owned by its parent from here on, or by the caller when it is the root.
+        std::unique_ptr<QWidget> orphan(parent ? nullptr : made);
+        made->setObjectName(node.attribute("name"));
+        if (auto* menu = qobject_cast<QMenu*>(made)) {
+            m_menus.push_back(menu);
+        }
+        if (!fill(node, made, parent == nullptr)) {
+            return nullptr;
+        }
+        orphan.release();
+        return made;
+    }
+
+    // In the order the toolkit's own loader keeps: the actions declared here, the widget's
+    // properties, its child widgets, its layout, and last a tab widget's current page.
+    bool fill(const Node& node, QWidget* made, bool topLevel) {
+        std::vector<const Node*> properties, widgets, layouts, late;
+        for (const Node& child : node.children) {
+            const QString& name = child.name;
+            if (name == QLatin1String("action")) {
+                if (!action(child, made)) {
+                    return false;
+                }
+            } else if (name == QLatin1String("property")) {
+                const bool afterPages = qobject_cast<QTabWidget*>(made) &&
+                                        child.attribute("name") == QLatin1String("currentIndex");
+                (afterPages ? late : properties).push_back(&child);
+            } else if (name == QLatin1String("widget")) {
+                widgets.push_back(&child);
+            } else if (name == QLatin1String("layout")) {
+                layouts.push_back(&child);
+            } else if (name == QLatin1String("addaction")) {
+                m_addActions.emplace_back(made, child.attribute("name"));
+            } else if (name == QLatin1String("attribute") &&
+                       qobject_cast<QTabWidget*>(made->parentWidget())) {
+                // A page's title, read where the tab widget takes the page.
+                continue;
+            } else {
+                return fail(
+                    QStringLiteral("<%1> in %2 is not understood").arg(name, made->objectName()));
+            }
+        }
+        for (const Node* property : properties) {
+            if (topLevel && property->attribute("name") == QLatin1String("geometry")) {
+                QRect rect;
+                if (!rectValue(*property, rect)) {
+                    return false;
+                }
+                made->resize(rect.size());
+            } else if (!this->property(*property, made)) {
+                return false;
+            }
+        }
+        for (const Node* child : widgets) {
+            QWidget* inner = widget(*child, made);
+            if (!inner || !place(*child, inner, made)) {
+                return false;
+            }
+        }
+        if (layouts.size() > 1 || (!layouts.empty() && made->layout())) {
+            return fail(QStringLiteral("%1 has two layouts").arg(made->objectName()));
+        }
+        for (const Node* child : layouts) {
+            QBoxLayout* layout = boxLayout(*child);
+            if (!layout) {
+                return false;
+            }
+            made->setLayout(layout);
+            if (!layoutItems(*child, layout, made)) {
+                return false;
+            }
+        }
+        for (const Node* property : late) {
+            if (!this->property(*property, made)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool action(const Node& node, QWidget* holder) {
+        auto* action = new QAction(holder);
+        action->setObjectName(node.attribute("name"));
+        m_actions.push_back(action);
+        for (const Node& setting : node.children) {
+            if (setting.name != QLatin1String("property")) {
+                return fail(
+                    QStringLiteral("<%1> in an action is not understood").arg(setting.name));
+            }
+            if (!property(setting, action)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Where a child widget goes in the widget it was declared in.
+    bool place(const Node& node, QWidget* inner, QWidget* outer) {
+        QString title;
+        for (const Node& child : node.children) {
+            if (child.name != QLatin1String("attribute")) {
+                continue;
+            }
+            const Node* value = child.child("string");
+            if (!qobject_cast<QTabWidget*>(outer) ||
+                child.attribute("name") != QLatin1String("title") || !value) {
+                return fail(QStringLiteral("attribute %1 of %2 is not understood")
+                                .arg(child.attribute("name"), inner->objectName()));
+            }
+            title = value->text;
+        }
+        if (auto* tabs = qobject_cast<QTabWidget*>(outer)) {
+            tabs->addTab(inner, title);
+        } else if (auto* window = qobject_cast<QMainWindow*>(outer)) {
+            if (auto* bar = qobject_cast<QMenuBar*>(inner)) {
+                window->setMenuBar(bar);
+            } else if (!window->centralWidget()) {
+                window->setCentralWidget(inner);
+            } else {
+                return fail(QStringLiteral("%1 has two central widgets").arg(outer->objectName()));
+            }
+        }
+        // Anywhere else (a menu in a menu bar, a window of its own) it is only a child.
+        return true;
+    }
+
+    QBoxLayout* boxLayout(const Node& node) {
+        const QString className = node.attribute("class");
+        QBoxLayout* layout = nullptr;
+        if (className == QLatin1String("QVBoxLayout")) {
+            layout = new QVBoxLayout;
+        } else if (className == QLatin1String("QHBoxLayout")) {
+            layout = new QHBoxLayout;
+        } else {
+            fail(QStringLiteral("unknown layout class %1").arg(className));
+            return nullptr;
+        }
+        layout->setObjectName(node.attribute("name"));
+        return layout;
+    }
+
+    bool layoutItems(const Node& node, QBoxLayout* layout, QWidget* owner) {
+        for (const Node& child : node.children) {
+            if (child.name == QLatin1String("property")) {
+                if (!layoutProperty(child, layout)) {
+                    return false;
+                }
+                continue;
+            }
+            if (child.name != QLatin1String("item") || child.children.size() != 1) {
+                return fail(QStringLiteral("<%1> in layout %2 is not understood")
+                                .arg(child.name, layout->objectName()));
+            }
+            Qt::Alignment alignment;
+            if (child.hasAttribute("alignment")) {
+                bool ok = false;
+                alignment = Qt::Alignment(QMetaEnum::fromType<Qt::Alignment>().keysToValue(
+                    unscoped(child.attribute("alignment")), &ok));
+                if (!ok) {
+                    return fail(
+                        QStringLiteral("bad alignment %1").arg(child.attribute("alignment")));
+                }
+            }
+            const Node& content = child.children.front();
+            if (content.name == QLatin1String("widget")) {
+                QWidget* inner = widget(content, owner);
+                if (!inner) {
+                    return false;
+                }
+                layout->addWidget(inner, 0, alignment);
+            } else if (content.name == QLatin1String("layout")) {
+                QBoxLayout* inner = boxLayout(content);
+                if (!inner) {
+                    return false;
+                }
+                layout->addLayout(inner);
+                if (alignment) {
+                    layout->setAlignment(inner, alignment);
+                }
+                if (!layoutItems(content, inner, owner)) {
+                    return false;
+                }
+            } else if (content.name == QLatin1String("spacer")) {
+                QSpacerItem* spacer = spacerItem(content);
+                if (!spacer) {
+                    return false;
+                }
+                spacer->setAlignment(alignment);
+                layout->addItem(spacer);
+            } else {
+                return fail(QStringLiteral("<%1> in an item is not understood").arg(content.name));
+            }
+        }
+        return true;
+    }
+
+    bool layoutProperty(const Node& node, QLayout* layout) {
+        static const QStringList margins{QStringLiteral("leftMargin"), QStringLiteral("topMargin"),
+                                         QStringLiteral("rightMargin"),
+                                         QStringLiteral("bottomMargin")};
+        const qsizetype side = margins.indexOf(node.attribute("name"));
+        if (side < 0) {
+            return property(node, layout);
+        }
+        int value = 0;
+        if (!numberValue(node, value)) {
+            return false;
+        }
+        QMargins current = layout->contentsMargins();
+        switch (side) {
+            case 0:
+                current.setLeft(value);
+                break;
+            case 1:
+                current.setTop(value);
+                break;
+            case 2:
+                current.setRight(value);
+                break;
+            default:
+                current.setBottom(value);
+                break;
+        }
+        layout->setContentsMargins(current);
+        return true;
+    }
+
+    QSpacerItem* spacerItem(const Node& node) {
+        QSize size(0, 0);
+        QSizePolicy::Policy sizeType = QSizePolicy::Expanding;
+        bool vertical = false;
+        for (const Node& child : node.children) {
+            const QString name = child.attribute("name");
+            const Node* value = child.children.size() == 1 ? &child.children.front() : nullptr;
+            bool ok = child.name == QLatin1String("property") && value;
+            if (ok && name == QLatin1String("orientation") &&
+                value->name == QLatin1String("enum")) {
+                const int key = QMetaEnum::fromType<Qt::Orientation>().keyToValue(
+                    unscoped(value->text).constData(), &ok);
+                vertical = key == Qt::Vertical;
+            } else if (ok && name == QLatin1String("sizeType") &&
+                       value->name == QLatin1String("enum")) {
+                sizeType =
+                    QSizePolicy::Policy(QMetaEnum::fromType<QSizePolicy::Policy>().keyToValue(
+                        unscoped(value->text).constData(), &ok));
+            } else if (ok && name == QLatin1String("sizeHint")) {
+                ok = sizeValue(*value, size);
+            } else {
+                ok = false;
+            }
+            if (!ok) {
+                fail(QStringLiteral("spacer %1: property %2 is not understood")
+                         .arg(node.attribute("name"), name));
+                return nullptr;
+            }
+        }
+        return vertical
+                   ? new QSpacerItem(size.width(), size.height(), QSizePolicy::Minimum, sizeType)
+                   : new QSpacerItem(size.width(), size.height(), sizeType, QSizePolicy::Minimum);
+    }
+
+    bool property(const Node& node, QObject* object) {
+        const QString name = node.attribute("name");
+        if (node.children.size() != 1) {
+            return fail(QStringLiteral("property %1 of %2 has no single value")
+                            .arg(name, object->objectName()));
+        }
+        const Node& value = node.children.front();
+        const QByteArray key = name.toLatin1();
+        if (node.attribute("stdset") == QLatin1String("0")) {
+            QVariant dynamic;
+            if (!simpleValue(value, dynamic)) {
+                return fail(QStringLiteral("property %1 of %2: a <%3> is not understood")
+                                .arg(name, object->objectName(), value.name));
+            }
+            object->setProperty(key.constData(), dynamic);
+            return true;
+        }
+        const QMetaObject* meta = object->metaObject();
+        const int index = meta->indexOfProperty(key.constData());
+        if (index < 0 || !meta->property(index).isWritable()) {
+            return fail(QStringLiteral("%1 has no property %2")
+                            .arg(QString::fromLatin1(meta->className()), name));
+        }
+        const QMetaProperty target = meta->property(index);
+        QVariant converted;
+        if (!typedValue(value, target, converted) || !target.write(object, converted)) {
+            return fail(QStringLiteral("property %1 of %2: the value is not understood")
+                            .arg(name, object->objectName()));
+        }
+        return true;
+    }
+
+    static bool simpleValue(const Node& value, QVariant& result) {
+        if (value.name == QLatin1String("string")) {
+            result = value.text;
+        } else if (value.name == QLatin1String("stringlist")) {
+            QStringList strings;
+            for (const Node& item : value.children) {
+                if (item.name != QLatin1String("string")) {
+                    return false;
+                }
+                strings.append(item.text);
+            }
+            result = strings;
+        } else if (value.name == QLatin1String("bool")) {
+            if (value.text != QLatin1String("true") && value.text != QLatin1String("false")) {
+                return false;
+            }
+            result = value.text == QLatin1String("true");
+        } else if (value.name == QLatin1String("number")) {
+            int number = 0;
+            if (!numberText(value.text, number)) {
+                return false;
+            }
+            result = number;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool typedValue(const Node& value, const QMetaProperty& target, QVariant& result) {
+        const QString& kind = value.name;
+        if (kind == QLatin1String("string") && target.metaType().id() == QMetaType::QKeySequence) {
+            result = QVariant::fromValue(QKeySequence(value.text, QKeySequence::PortableText));
+            return true;
+        }
+        if (kind == QLatin1String("enum") || kind == QLatin1String("set")) {
+            if (!target.isEnumType()) {
+                return false;
+            }
+            bool ok = false;
+            const QMetaEnum enumerator = target.enumerator();
+            const QByteArray keys = unscoped(value.text);
+            const int number = kind == QLatin1String("set")
+                                   ? enumerator.keysToValue(keys.constData(), &ok)
+                                   : enumerator.keyToValue(keys.constData(), &ok);
+            // Of the property's own enum or flags type, which holds an int.
+            if (!ok || target.metaType().sizeOf() != int(sizeof(int))) {
+                return false;
+            }
+            result = QVariant(target.metaType(), &number);
+            return true;
+        }
+        if (kind == QLatin1String("rect")) {
+            QRect rect;
+            if (!rectFields(value, rect)) {
+                return false;
+            }
+            result = rect;
+            return true;
+        }
+        if (kind == QLatin1String("size")) {
+            QSize size;
+            if (!sizeValue(value, size)) {
+                return false;
+            }
+            result = size;
+            return true;
+        }
+        if (kind == QLatin1String("sizepolicy")) {
+            return sizePolicy(value, result);
+        }
+        if (kind == QLatin1String("pixmap")) {
+            // A missing image leaves the place empty, as in the toolkit's own loader: the
+            // window is still worth showing.
+            const QPixmap pixmap(m_imageFolder.filePath(value.text));
+            if (pixmap.isNull()) {
+                qWarning("lumenswap: cannot read the image %s of an interface file",
+                         qPrintable(m_imageFolder.filePath(value.text)));
+            }
+            result = pixmap;
+            return true;
+        }
+        if (kind == QLatin1String("font")) {
+            return font(value, result);
+        }
+        return simpleValue(value, result);
+    }
+
+    static bool numberText(const QString& text, int& number) {
+        bool ok = false;
+        number = text.toInt(&ok);
+        return ok;
+    }
+
+    // The <number> child named field of value.
+    static bool field(const Node& value, const char* name, int& number) {
+        const Node* child = value.child(name);
+        return child && numberText(child->text, number);
+    }
+
+    static bool numberValue(const Node& node, int& number) {
+        return node.children.size() == 1 && node.children.front().name == QLatin1String("number") &&
+               numberText(node.children.front().text, number);
+    }
+
+    static bool rectFields(const Node& value, QRect& rect) {
+        int x = 0, y = 0, width = 0, height = 0;
+        if (value.children.size() != 4 || !field(value, "x", x) || !field(value, "y", y) ||
+            !field(value, "width", width) || !field(value, "height", height)) {
+            return false;
+        }
+        rect = QRect(x, y, width, height);
+        return true;
+    }
+
+    bool rectValue(const Node& node, QRect& rect) {
+        if (node.children.size() != 1 || node.children.front().name != QLatin1String("rect") ||
+            !rectFields(node.children.front(), rect)) {
+            return fail(QStringLiteral("the geometry is not a rectangle"));
+        }
+        return true;
+    }
+
+    static bool sizeValue(const Node& value, QSize& size) {
+        int width = 0, height = 0;
+        if (value.name != QLatin1String("size") || value.children.size() != 2 ||
+            !field(value, "width", width) || !field(value, "height", height)) {
+            return false;
+        }
+        size = QSize(width, height);
+        return true;
+    }
+
+    static bool sizePolicy(const Node& value, QVariant& result) {
+        const QMetaEnum policies = QMetaEnum::fromType<QSizePolicy::Policy>();
+        bool horizontalOk = false, verticalOk = false;
+        const int horizontal =
+            policies.keyToValue(unscoped(value.attribute("hsizetype")).constData(), &horizontalOk);
+        const int vertical =
+            policies.keyToValue(unscoped(value.attribute("vsizetype")).constData(), &verticalOk);
+        int horizontalStretch = 0, verticalStretch = 0;
+        if (!horizontalOk || !verticalOk || value.children.size() != 2 ||
+            !field(value, "horstretch", horizontalStretch) ||
+            !field(value, "verstretch", verticalStretch)) {
+            return false;
+        }
+        QSizePolicy policy{QSizePolicy::Policy(horizontal), QSizePolicy::Policy(vertical)};
+        policy.setHorizontalStretch(horizontalStretch);
+        policy.setVerticalStretch(verticalStretch);
+        result = policy;
+        return true;
+    }
+
+    // Only what the file gives is set; the rest follows the parent's font.
+    static bool font(const Node& value, QVariant& result) {
+        QFont font;
+        for (const Node& child : value.children) {
+            int number = 0;
+            if (child.name == QLatin1String("pointsize") && numberText(child.text, number) &&
+                number > 0) {
+                font.setPointSize(number);
+            } else if (child.name == QLatin1String("bold") ||
+                       child.name == QLatin1String("italic")) {
+                if (child.text != QLatin1String("true") && child.text != QLatin1String("false")) {
+                    return false;
+                }
+                const bool on = child.text == QLatin1String("true");
+                if (child.name == QLatin1String("bold")) {
+                    font.setBold(on);
+                } else {
+                    font.setItalic(on);
+                }
+            } else {
+                return false;
+            }
+        }
+        result = font;
+        return true;
+    }
+
+    // Menus and menu bars list their items by name, which may come later in the file.
+    bool addActions() {
+        for (const auto& [holder, name] : m_addActions) {
+            if (name == QLatin1String("separator")) {
+                if (auto* menu = qobject_cast<QMenu*>(holder)) {
+                    menu->addSeparator();
+                } else if (auto* bar = qobject_cast<QMenuBar*>(holder)) {
+                    bar->addSeparator();
+                } else {
+                    return fail(
+                        QStringLiteral("%1 cannot hold a separator").arg(holder->objectName()));
+                }
+                continue;
+            }
+            QAction* found = nullptr;
+            for (QAction* action : m_actions) {
+                if (action->objectName() == name) {
+                    found = action;
+                }
+            }
+            for (QMenu* menu : m_menus) {
+                if (!found && menu != holder && menu->objectName() == name) {
+                    found = menu->menuAction();
+                }
+            }
+            if (!found) {
+                return fail(
+                    QStringLiteral("unknown action %1 in %2").arg(name, holder->objectName()));
+            }
+            holder->addAction(found);
+        }
+        return true;
+    }
+
+    QDir m_imageFolder;
+    std::vector<QAction*> m_actions;
+    std::vector<QMenu*> m_menus;
+    std::vector<std::pair<QWidget*, QString>> m_addActions;
+};
+
+}  // namespace
+
+InterfaceReader::InterfaceReader(const QDir& imageFolder) : m_imageFolder(imageFolder) {}
+
+std::unique_ptr<QWidget> InterfaceReader::read(const QByteArray& data) {
+    m_error.clear();
+    Node ui;
+    if (!parse(data, ui, m_error)) {
+        return nullptr;
+    }
+    Builder builder(m_imageFolder);
+    std::unique_ptr<QWidget> root = builder.build(ui);
+    if (!root) {
+        m_error =
+            builder.error.isEmpty() ? QStringLiteral("the file could not be read") : builder.error;
+    }
+    return root;
+}

@@ -1,0 +1,274 @@
+#include <QApplication>
+#include <QtTest>
+
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpacerItem>
+#include <QTabWidget>
+#include <QUiLoader>
+
+#include "platform/ui/InterfaceReader.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+QString value(const QVariant& variant) {
+    QString text;
+    QDebug(&text).nospace() << variant;
+    // An image's cache key counts the images made so far in the process.
+    static const QRegularExpression cacheKey(QStringLiteral("cacheKey=0x[0-9a-f]+"));
+    return text.replace(cacheKey, QString());
+}
+
+QString itemText(QLayoutItem* item) {
+    QString text;
+    QDebug debug(&text);
+    debug.nospace() << "align " << int(item->alignment()) << " ";
+    if (item->widget()) {
+        debug << "widget " << item->widget()->objectName();
+    } else if (item->layout()) {
+        debug << "layout " << item->layout()->objectName();
+    } else if (QSpacerItem* spacer = item->spacerItem()) {
+        debug << "spacer " << spacer->sizeHint() << spacer->sizePolicy();
+    }
+    return text;
+}
+
+// Everything a window is made of that the reader decides: the objects and their order of
+// actions and layout items, every stored property and every dynamic one.
+void describe(QObject* object, QStringList& lines, const QString& indent = QString()) {
+    if (QByteArray(object->metaObject()->className()).startsWith("QFormInternal::")) {
+        return;  // the loader's own helpers
+    }
+    lines << indent + QString::fromLatin1(object->metaObject()->className()) + u' ' +
+                 object->objectName();
+    const QMetaObject* meta = object->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        // A menu's target object is an address, different in each tree.
+        if (property.isStored() && property.isReadable() &&
+            qstrcmp(property.name(), "targetObject") != 0) {
+            lines << indent + QStringLiteral("  %1 = %2")
+                                  .arg(QString::fromLatin1(property.name()),
+                                       value(property.read(object)));
+        }
+    }
+    for (const QByteArray& name : object->dynamicPropertyNames()) {
+        if (qobject_cast<QLayout*>(object) && name.endsWith("Margin")) {
+            continue;  // the loader keeps a layout's margins as dynamic properties too
+        }
+        lines << indent + QStringLiteral("  [%1] = %2")
+                              .arg(QString::fromLatin1(name), value(object->property(name)));
+    }
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+        for (QAction* action : widget->actions()) {
+            lines << indent + QStringLiteral("  action %1")
+                                  .arg(action->isSeparator() ? QStringLiteral("-")
+                                       : action->menu()      ? action->menu()->objectName()
+                                                             : action->objectName());
+        }
+        lines << indent + QStringLiteral("  moved %1 resized %2 window %3")
+                              .arg(widget->testAttribute(Qt::WA_Moved))
+                              .arg(widget->testAttribute(Qt::WA_Resized))
+                              .arg(widget->isWindow());
+    }
+    if (auto* layout = qobject_cast<QLayout*>(object)) {
+        for (int i = 0; i < layout->count(); ++i) {
+            lines << indent + QStringLiteral("  item ") + itemText(layout->itemAt(i));
+        }
+    }
+    if (auto* tabs = qobject_cast<QTabWidget*>(object)) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            lines << indent + QStringLiteral("  tab %1 %2")
+                                  .arg(tabs->widget(i)->objectName(), tabs->tabText(i));
+        }
+    }
+    if (auto* window = qobject_cast<QMainWindow*>(object)) {
+        lines << indent + QStringLiteral("  central %1 bar %2")
+                              .arg(window->centralWidget()->objectName(),
+                                   window->menuWidget() ? window->menuWidget()->objectName()
+                                                        : QString());
+    }
+    for (QObject* child : object->children()) {
+        describe(child, lines, indent + QStringLiteral("  "));
+    }
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestInterfaceReader : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every interface file of the program and of the tests comes out as the toolkit's own
+    // loader builds it.
+    void buildsWhatTheToolkitsLoaderBuilds_data() {
+        QTest::addColumn<QString>("path");
+        // The program's files as the bundle holds them, beside the images they name.
+        for (const char* folder : {LUMENSWAP_BUNDLE_DIR, LUMENSWAP_FIXTURES "/ui"}) {
+            const QDir dir(QString::fromUtf8(folder));
+            for (const QString& name : dir.entryList({QStringLiteral("*.ui")}, QDir::Files)) {
+                QTest::newRow(qPrintable(name)) << dir.filePath(name);
+            }
+        }
+    }
+
+    void buildsWhatTheToolkitsLoaderBuilds() {
+        QFETCH(QString, path);
+        const QByteArray data = contents(path);
+        QVERIFY(!data.isEmpty());
+
+        InterfaceReader reader(QFileInfo(path).absoluteDir());
+        std::unique_ptr<QWidget> ours = reader.read(data);
+        QVERIFY2(ours, qPrintable(reader.errorString()));
+
+        QUiLoader loader;
+        loader.clearPluginPaths();
+        loader.setWorkingDirectory(QFileInfo(path).absoluteDir());
+        QBuffer buffer;
+        buffer.setData(data);
+        std::unique_ptr<QWidget> theirs(loader.load(&buffer));
+        QVERIFY2(theirs, qPrintable(loader.errorString()));
+
+        // A page the toolkit's loader makes has a window's size until its tab widget lays
+        // it out; both trees are compared as shown.
+        QStringList ourLines, theirLines;
+        for (auto [root, lines] : {std::pair{ours.get(), &ourLines}, {theirs.get(), &theirLines}}) {
+            root->show();
+            QVERIFY(QTest::qWaitForWindowActive(root));
+            describe(root, *lines);
+            root->hide();
+        }
+        for (qsizetype i = 0; i < std::max(ourLines.size(), theirLines.size()); ++i) {
+            QCOMPARE(ourLines.value(i), theirLines.value(i));
+        }
+    }
+
+    // What the reader does not understand fails the read, with the reason.
+    void refusesWhatItDoesNotUnderstand_data() {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("malformed XML") << QByteArray("</ui>") << QByteArray() << "line";
+        QTest::newRow("not an interface file")
+            << QByteArray("<ui version=\"4.0\">") << QByteArray("<form>") << "";
+        QTest::newRow("unknown widget class")
+            << QByteArray("class=\"QLabel\"") << QByteArray("class=\"QDial\"") << "QDial";
+        QTest::newRow("unknown layout class")
+            << QByteArray("class=\"QHBoxLayout\"") << QByteArray("class=\"QGridLayout\"")
+            << "QGridLayout";
+        QTest::newRow("unknown property")
+            << QByteArray("name=\"wordWrap\"") << QByteArray("name=\"wordWarp\"") << "wordWarp";
+        QTest::newRow("unknown enum key") << QByteArray("QLayout::SetFixedSize")
+                                          << QByteArray("QLayout::SetFixed") << "sizeConstraint";
+        QTest::newRow("unknown flag") << QByteArray("<set>Qt::AlignCenter</set>")
+                                      << QByteArray("<set>Qt::AlignMiddle</set>") << "alignment";
+        QTest::newRow("bad bool") << QByteArray("<bool>true</bool>")
+                                  << QByteArray("<bool>yes</bool>") << "scaledContents";
+        QTest::newRow("bad number")
+            << QByteArray("<number>6</number>") << QByteArray("<number>six</number>") << "spacing";
+        QTest::newRow("value of the wrong kind")
+            << QByteArray("<pointsize>16</pointsize>") << QByteArray("<pointsize>big</pointsize>")
+            << "font";
+        QTest::newRow("unknown item alignment")
+            << QByteArray("alignment=\"Qt::AlignHCenter\"")
+            << QByteArray("alignment=\"Qt::Centre\"") << "Qt::Centre";
+        QTest::newRow("unknown spacer property")
+            << QByteArray("name=\"sizeType\"") << QByteArray("name=\"sizeKind\"") << "sizeKind";
+        QTest::newRow("unknown element")
+            << QByteArray("<resources/>") << QByteArray("<customwidgets/>") << "customwidgets";
+        QTest::newRow("connections")
+            << QByteArray("<connections/>")
+            << QByteArray("<connections><connection/></connections>") << "connections";
+        QTest::newRow("two layouts")
+            << QByteArray("  </layout>\n </widget>")
+            << QByteArray(
+                   "  </layout>\n  <layout class=\"QVBoxLayout\" name=\"again\"/>\n </widget>")
+            << "two layouts";
+    }
+
+    void refusesWhatItDoesNotUnderstand() {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, reason);
+        const QString path = QStringLiteral(LUMENSWAP_BUNDLE_DIR "/MVAboutBox.ui");
+        QByteArray data = contents(path);
+        QVERIFY(data.contains(from));
+        data.replace(data.indexOf(from), from.size(), to);
+        InterfaceReader reader(QFileInfo(path).absoluteDir());
+        QVERIFY(!reader.read(data));
+        QVERIFY(!reader.errorString().isEmpty());
+        QVERIFY2(reader.errorString().contains(reason), qPrintable(reader.errorString()));
+    }
+
+    void refusesMenusOfUnknownActions_data() {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown action")
+            << QByteArray("<addaction name=\"actionAppHide\"/>")
+            << QByteArray("<addaction name=\"actionAppHid\"/>") << "actionAppHid";
+        QTest::newRow("a menu in itself")
+            << QByteArray("<addaction name=\"actionAppAbout\"/>")
+            << QByteArray("<addaction name=\"applicationMenu\"/>") << "applicationMenu";
+        QTest::newRow("two central widgets")
+            << QByteArray("  <widget class=\"QMenuBar\"")
+            << QByteArray(
+                   "  <widget class=\"QWidget\" name=\"second\"/>\n  <widget class=\"QMenuBar\"")
+            << "two central widgets";
+        QTest::newRow("an attribute outside a tab widget")
+            << QByteArray("<widget class=\"QWidget\" name=\"centralwidget\">")
+            << QByteArray(
+                   "<widget class=\"QWidget\" name=\"centralwidget\"><attribute "
+                   "name=\"title\"><string>x</string></attribute>")
+            << "attribute";
+    }
+
+    void refusesMenusOfUnknownActions() {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, reason);
+        QByteArray data = contents(QStringLiteral(LUMENSWAP_BUNDLE_DIR "/MainWindow.ui"));
+        QVERIFY(data.contains(from));
+        data.replace(data.indexOf(from), from.size(), to);
+        InterfaceReader reader{QDir()};
+        QVERIFY(!reader.read(data));
+        QVERIFY2(reader.errorString().contains(reason), qPrintable(reader.errorString()));
+    }
+
+    // A window whose image is missing is still made, with the image's place empty.
+    void missingImageLeavesItsPlaceEmpty() {
+        QByteArray data = contents(QStringLiteral(LUMENSWAP_BUNDLE_DIR "/MVAboutBox.ui"));
+        data.replace("AppIcon.svg", "NoIcon.svg");
+        InterfaceReader reader(QDir(QStringLiteral(LUMENSWAP_BUNDLE_DIR)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("NoIcon.svg")));
+        std::unique_ptr<QWidget> root = reader.read(data);
+        QVERIFY2(root, qPrintable(reader.errorString()));
+        auto* icon = root->findChild<QLabel*>(QStringLiteral("iconLabel"));
+        QVERIFY(icon);
+        QVERIFY(icon->pixmap().isNull());
+    }
+
+    // Nesting is bounded, so a hostile file cannot run the reader out of stack.
+    void refusesDeepNesting() {
+        QByteArray data("<ui version=\"4.0\"><widget class=\"QWidget\" name=\"root\">");
+        for (int i = 0; i < 10000; ++i) {
+            data += "<layout class=\"QVBoxLayout\"><item>";
+        }
+        InterfaceReader reader{QDir()};
+        QVERIFY(!reader.read(data));
+        QVERIFY2(reader.errorString().contains(QStringLiteral("nested")),
+                 qPrintable(reader.errorString()));
+    }
+};
+
+LUMENSWAP_TEST_MAIN(TestInterfaceReader)
+#include "tst_interfacereader.moc"
