@@ -5,7 +5,8 @@
 #   toggle  `lumenswap --toggle` with no running instance against
 #           `gsettings set org.gnome.desktop.interface color-scheme …`, and the command line's
 #           floor (bench_floor_core: Qt Core and DBus linked, a core application made, no
-#           work) against the same, to show what the toolkit alone costs;
+#           work) and bench_floor_qtcore (the same with Qt Core only) against the same, to
+#           show what the toolkit alone costs;
 #   stall   the longest event-loop stall during a KDE switch and during an update check
 #           against four mirrors that never answer (bench_stall).
 # Prints medians (min–max) of wall and CPU time (user + system) and peak RSS, and the ratio
@@ -27,6 +28,7 @@ sections=("$@")
 program=$build/bin/lumenswap
 floor=$build/bin/bench_floor_tray
 floor_core=$build/bin/bench_floor_core
+floor_qtcore=$build/bin/bench_floor_qtcore
 measure=$build/bin/bench_measure
 stall=$build/bin/bench_stall
 
@@ -34,7 +36,7 @@ fail() {
     echo "start-vs-floor: $*" >&2
     exit 1
 }
-for file in "$program" "$floor" "$floor_core" "$measure" "$stall"; do
+for file in "$program" "$floor" "$floor_core" "$floor_qtcore" "$measure" "$stall"; do
     [ -x "$file" ] || fail "$file is missing: cmake --build --preset default"
 done
 for tool in Xvfb trayer xdotool gsettings; do
@@ -162,21 +164,26 @@ toggle_section() {
     fi
     local i schemes=(prefer-dark default)
     : >"$work/toggle-program" && : >"$work/toggle-gsettings" && : >"$work/toggle-floor"
+    : >"$work/toggle-qtcore"
     for ((i = 0; i <= runs; i++)); do
         line_a=$(env -i "${env[@]}" "$measure" exit -- "$program" --toggle)
         line_b=$(env -i "${env[@]}" "$measure" exit -- \
             gsettings set org.gnome.desktop.interface color-scheme "${schemes[i % 2]}")
         line_c=$(env -i "${env[@]}" "$measure" exit -- "$floor_core")
+        line_d=$(env -i "${env[@]}" "$measure" exit -- "$floor_qtcore")
         if [ "$i" -gt 0 ]; then
             echo "$line_a" >>"$work/toggle-program"
             echo "$line_b" >>"$work/toggle-gsettings"
             echo "$line_c" >>"$work/toggle-floor"
+            echo "$line_d" >>"$work/toggle-qtcore"
         fi
     done
     report "one switch from the command line" "$work/toggle-program" "$work/toggle-gsettings" \
         "lumenswap --toggle" "gsettings set"
     report "the command line's floor (Qt Core + DBus, no work)" "$work/toggle-floor" \
         "$work/toggle-gsettings" "bench_floor_core" "gsettings set"
+    report "the least a command line on the toolkit costs (Qt Core, no work)" \
+        "$work/toggle-qtcore" "$work/toggle-gsettings" "bench_floor_qtcore" "gsettings set"
 }
 
 stall_section() {
