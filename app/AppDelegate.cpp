@@ -253,8 +253,13 @@ void AppDelegate::disableLaunchAtLogin(QObject*) {
 }
 
 bool AppDelegate::checkLaunchOnLogin() const {
-    return launchOnLoginIn(SMCopyAllJobDictionaries(QLatin1String(kSMDomainUserLaunchd)),
-                           m_helperName);
+    // The helper's own entry is read, not every entry of the autostart folders: it runs at
+    // every start.
+    std::optional<QVariantList> jobs;
+    if (const auto job = SMJobCopyDictionary(QLatin1String(kSMDomainUserLaunchd), m_helperName)) {
+        jobs = QVariantList{*job};
+    }
+    return launchOnLoginIn(jobs, m_helperName);
 }
 
 bool AppDelegate::launchOnLoginIn(const std::optional<QVariantList>& jobs,

@@ -214,32 +214,59 @@ bool SMLoginItemSetEnabled(const QString& identifier, bool enabled) {
                    : LoginItems::disable(identifier);
 }
 
+namespace {
+
+// The job an autostart entry describes; nothing when it is not a desktop entry.
+std::optional<QVariantMap> jobDictionary(const QString& folder, const QString& name) {
+    KeyFile file = loadKeyFile(folder + u'/' + name, Translations::Skip);
+    if (!file || !g_key_file_has_group(file.get(), desktopGroup)) {
+        return std::nullopt;
+    }
+    const bool enabled = !boolValue(file.get(), "Hidden", false) &&
+                         boolValue(file.get(), "X-GNOME-Autostart-enabled", true);
+    return QVariantMap{
+        {QStringLiteral("Label"), name.chopped(int(sizeof(".desktop")) - 1)},
+        {QStringLiteral("OnDemand"), enabled},
+        {QStringLiteral("Program"), stringValue(file.get(), "Exec")},
+    };
+}
+
+QStringList autostartFolders() {
+    return QStringList{userAutostartFolder()} + systemAutostartFolders();
+}
+
+}  // namespace
+
 std::optional<QVariantList> SMCopyAllJobDictionaries(const QString& domain) {
     if (domain != QLatin1String(kSMDomainUserLaunchd)) {
         return std::nullopt;
     }
     QVariantList jobs;
     QSet<QString> seen;
-    QStringList folders{userAutostartFolder()};
-    folders += systemAutostartFolders();
-    for (const QString& folder : folders) {
+    for (const QString& folder : autostartFolders()) {
         for (const QString& name : desktopEntries(folder)) {
             if (seen.contains(name)) {
                 continue;
             }
             seen.insert(name);
-            KeyFile file = loadKeyFile(folder + u'/' + name, Translations::Skip);
-            if (!file || !g_key_file_has_group(file.get(), desktopGroup)) {
-                continue;
+            if (const std::optional<QVariantMap> job = jobDictionary(folder, name)) {
+                jobs.append(*job);
             }
-            const bool enabled = !boolValue(file.get(), "Hidden", false) &&
-                                 boolValue(file.get(), "X-GNOME-Autostart-enabled", true);
-            jobs.append(QVariantMap{
-                {QStringLiteral("Label"), name.chopped(int(sizeof(".desktop")) - 1)},
-                {QStringLiteral("OnDemand"), enabled},
-                {QStringLiteral("Program"), stringValue(file.get(), "Exec")},
-            });
         }
     }
     return jobs;
+}
+
+std::optional<QVariantMap> SMJobCopyDictionary(const QString& domain, const QString& label) {
+    if (domain != QLatin1String(kSMDomainUserLaunchd) || !isSafeIdentifier(label)) {
+        return std::nullopt;
+    }
+    const QString name = label + QStringLiteral(".desktop");
+    for (const QString& folder : autostartFolders()) {
+        // The first folder that has the entry decides, as in the copy of them all.
+        if (QFileInfo(folder + u'/' + name).isFile()) {
+            return jobDictionary(folder, name);
+        }
+    }
+    return std::nullopt;
 }

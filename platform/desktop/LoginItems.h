@@ -19,6 +19,9 @@ bool SMLoginItemSetEnabled(const QString& identifier, bool enabled);
 // "OnDemand": whether the entry is enabled, "Program": its Exec line}. Nothing for a
 // domain other than the user's.
 std::optional<QVariantList> SMCopyAllJobDictionaries(const QString& domain);
+// The one job of that label among them, read from its own entry only; nothing when there is
+// none (or the entry that decides is not a desktop entry).
+std::optional<QVariantMap> SMJobCopyDictionary(const QString& domain, const QString& label);
 
 namespace LoginItems {
 // The login helper program that autostart entries start.

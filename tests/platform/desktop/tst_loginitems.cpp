@@ -222,11 +222,28 @@ private Q_SLOTS:
                   "[Desktop Entry]\nType=Application\nExec=hidden\n");
         writeFile(system + QStringLiteral("z.desktop"),
                   "[Desktop Entry]\nType=Application\nExec=z\n");
+        // The user's unreadable entry hides a good system one of the same name.
+        writeFile(system + QStringLiteral("broken.desktop"),
+                  "[Desktop Entry]\nType=Application\nExec=broken\n");
         QCOMPARE(jobs(), QStringLiteral("a=1,b=0,c=0,z=1"));
-        const QVariantMap first =
-            SMCopyAllJobDictionaries(QLatin1String(kSMDomainUserLaunchd))->first().toMap();
-        QCOMPARE(first.value(QStringLiteral("Program")).toString(), QStringLiteral("a"));
+        const QVariantList all =
+            SMCopyAllJobDictionaries(QLatin1String(kSMDomainUserLaunchd)).value();
+        QCOMPARE(all.first().toMap().value(QStringLiteral("Program")).toString(),
+                 QStringLiteral("a"));
         QVERIFY(!SMCopyAllJobDictionaries(QStringLiteral("system")));
+
+        // One job by its label is the one the copy of them all holds, or none.
+        for (const char* label : {"a", "b", "c", "z", "broken", "absent", "../autostart/a", ""}) {
+            std::optional<QVariantMap> expected;
+            for (const QVariant& job : all) {
+                if (job.toMap().value(QStringLiteral("Label")) == QLatin1String(label)) {
+                    expected = job.toMap();
+                }
+            }
+            QCOMPARE(SMJobCopyDictionary(QLatin1String(kSMDomainUserLaunchd), QLatin1String(label)),
+                     expected);
+        }
+        QVERIFY(!SMJobCopyDictionary(QStringLiteral("system"), QStringLiteral("a")));
     }
 };
 
