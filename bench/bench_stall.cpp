@@ -1,13 +1,18 @@
 // The longest the GUI thread goes without turning its event loop while the status menu's
 // actions do their slow work: a KDE switch (the desktop's colour-scheme tool runs) and an
 // update check against four mirrors that accept the connection and never answer.
-// A 1 ms timer ticks throughout; the figure is the largest gap between two ticks, in ms.
+// A 1 ms timer ticks throughout; the figure is the longest the event loop was held between
+// two ticks: the gap less the time the loop spent waiting for events (from the dispatcher's
+// aboutToBlock to its awake), so a timer that fires late on a busy machine is not taken for
+// a stall. Beside it, the GUI thread's own CPU time in that span: held and busy is work of
+// ours on the thread, held and idle a blocking call (or the machine not running the thread).
 //
 // Starts the application's delegate offscreen from the main interface file, as the program
 // does, in a temporary HOME. The switch uses whatever plasma-apply-colorscheme is first in
-// PATH. Prints "<name> longest stall: <ms> ms (<duration> ms)" per case.
+// PATH. Prints "<name> longest stall: <ms> ms, <ms> ms of it busy, at <ms> ms (longest gap
+// <ms> ms, <duration> ms)" per case, "at" counted from the item's trigger.
 //
-// usage: bench_stall [switch|mirrors]...   (both when none is named)
+// usage: bench_stall [switch|mirrors|idle]...   (all three when none is named)
 
 #include "app/AppDelegate.h"
 #include "app/DefaultsKeys.h"
@@ -19,6 +24,7 @@
 #include "platform/storage/UserDefaults.h"
 #include "update/MVPhoneHome.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,6 +35,8 @@
 #include <QTimer>
 
 #include <functional>
+
+#include <ctime>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -45,8 +53,18 @@ QAction* statusMenuItem(AppDelegate* delegate, const QString& selector) {
     return nullptr;
 }
 
+// CPU time the calling thread has used, in ns.
+qint64 threadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 struct Stall {
     double longestMs = 0;
+    double busyMs = 0;
+    double gapMs = 0;
+    double atMs = 0;  // when the longest stall ended, from the trigger
     double durationMs = 0;
     bool finished = false;
 };
@@ -61,11 +79,32 @@ Stall measure(QAction* item, const std::function<bool()>& done, int limitMs) {
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
     qint64 lastTick = 0;
+    qint64 lastBusy = 0;
+    qint64 waited = 0;  // ns spent waiting for events, in all
+    qint64 lastWaited = 0;
+    qint64 blockedAt = -1;
     qint64 triggeredAt = -1;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                     [&] { blockedAt = clock.nsecsElapsed(); });
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] {
+        if (blockedAt >= 0) {
+            waited += clock.nsecsElapsed() - blockedAt;
+            blockedAt = -1;
+        }
+    });
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
+        const qint64 busy = threadCpuNs();
         if (triggeredAt >= 0) {
-            stall.longestMs = std::max(stall.longestMs, double(now - lastTick) / 1e6);
+            const double gapMs = double(now - lastTick) / 1e6;
+            const double heldMs = double((now - lastTick) - (waited - lastWaited)) / 1e6;
+            stall.gapMs = std::max(stall.gapMs, gapMs);
+            if (heldMs > stall.longestMs) {
+                stall.longestMs = heldMs;
+                stall.busyMs = double(busy - lastBusy) / 1e6;
+                stall.atMs = double(now - triggeredAt) / 1e6;
+            }
             if (done() || now - triggeredAt > qint64(limitMs) * 1'000'000) {
                 stall.finished = done();
                 stall.durationMs = double(now - triggeredAt) / 1e6;
@@ -73,6 +112,8 @@ Stall measure(QAction* item, const std::function<bool()>& done, int limitMs) {
             }
         }
         lastTick = now;
+        lastBusy = busy;
+        lastWaited = waited;
     });
     // Some idle ticks first, so the loop runs steadily when the item fires.
     QTimer::singleShot(50, [&] {
@@ -87,7 +128,10 @@ Stall measure(QAction* item, const std::function<bool()>& done, int limitMs) {
 
 void print(const char* name, const Stall& stall) {
     QTextStream(stdout) << name << " longest stall: " << QString::number(stall.longestMs, 'f', 1)
-                        << " ms (" << QString::number(stall.durationMs, 'f', 0) << " ms"
+                        << " ms, " << QString::number(stall.busyMs, 'f', 1) << " ms of it busy, at "
+                        << QString::number(stall.atMs, 'f', 0) << " ms (longest gap "
+                        << QString::number(stall.gapMs, 'f', 1) << " ms, "
+                        << QString::number(stall.durationMs, 'f', 0) << " ms"
                         << (stall.finished ? "" : ", not finished") << ")\n";
 }
 
@@ -105,7 +149,12 @@ Stall switches(AppDelegate* delegate) {
         const QByteArray before = kdeGlobals();
         const Stall one = measure(
             item, [&before] { return kdeGlobals() != before; }, 10'000);
-        worst.longestMs = std::max(worst.longestMs, one.longestMs);
+        if (one.longestMs > worst.longestMs) {
+            worst.longestMs = one.longestMs;
+            worst.busyMs = one.busyMs;
+            worst.atMs = one.atMs;
+        }
+        worst.gapMs = std::max(worst.gapMs, one.gapMs);
         worst.durationMs = std::max(worst.durationMs, one.durationMs);
         worst.finished = i == 0 ? one.finished : worst.finished && one.finished;
     }
@@ -151,6 +200,16 @@ Stall hangingMirrors(AppDelegate* delegate) {
     return stall;
 }
 
+// The floor: the same ticks for 20 s with nothing triggered, so what the machine itself does
+// to a waiting event loop shows beside the cases.
+Stall idle() {
+    QAction nothing;
+    QElapsedTimer since;
+    since.start();
+    return measure(
+        &nothing, [&since] { return since.elapsed() > 20'000; }, 30'000);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,7 +223,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList cases = QCoreApplication::arguments().mid(1);
     if (cases.isEmpty()) {
-        cases = QStringList{QStringLiteral("switch"), QStringLiteral("mirrors")};
+        cases = QStringList{QStringLiteral("switch"), QStringLiteral("mirrors"),
+                            QStringLiteral("idle")};
     }
 
     AppDelegate::initialize();
@@ -183,6 +243,8 @@ int main(int argc, char** argv) {
             print("KDE switch", switches(delegate));
         } else if (name == QStringLiteral("mirrors")) {
             print("four hanging mirrors", hangingMirrors(delegate));
+        } else if (name == QStringLiteral("idle")) {
+            print("nothing to do (20 s)", idle());
         } else {
             QTextStream(stderr) << "bench_stall: unknown case " << name << '\n';
             return 2;

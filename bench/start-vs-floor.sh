@@ -8,7 +8,8 @@
 #           work) and bench_floor_qtcore (the same with Qt Core only) against the same, to
 #           show what the toolkit alone costs;
 #   stall   the longest event-loop stall during a KDE switch and during an update check
-#           against four mirrors that never answer (bench_stall).
+#           against four mirrors that never answer, beside the same 20 s with nothing to do
+#           (bench_stall).
 # Prints medians (min–max) of wall and CPU time (user + system) and peak RSS, and the ratio
 # program / yardstick of the medians.
 #
@@ -201,7 +202,7 @@ stall_section() {
     else
         echo "stall: plasma-apply-colorscheme is not installed; the KDE switch is skipped"
     fi
-    env -i "${env[@]}" "$stall" mirrors
+    env -i "${env[@]}" "$stall" mirrors idle
 }
 
 for section in "${sections[@]}"; do
