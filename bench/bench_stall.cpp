@@ -4,8 +4,10 @@
 // A 1 ms timer ticks throughout; the figure is the longest the event loop was held between
 // two ticks: the gap less the time the loop spent waiting for events (from the dispatcher's
 // aboutToBlock to its awake), so a timer that fires late on a busy machine is not taken for
-// a stall. Beside it, the GUI thread's own CPU time in that span: held and busy is work of
-// ours on the thread, held and idle a blocking call (or the machine not running the thread).
+// a stall. Beside it, the GUI thread's own CPU time in that span: held and idle is a blocking
+// call or the machine not running the thread; held and busy is work on the thread, or, on a
+// virtual machine, the host taking the CPU away (the guest's clock counts steal as running;
+// a profile with timestamps tells the two apart).
 //
 // Starts the application's delegate offscreen from the main interface file, as the program
 // does, in a temporary HOME. The switch uses whatever plasma-apply-colorscheme is first in
