@@ -12,7 +12,8 @@ class QWidget;
 // toolkit's own classes in a fixed table and their properties (dynamic ones included, for
 // InterfaceFile to wire). Everything the file holds must be understood: an unknown class,
 // element, property, enum key or value, or an action nobody declares fails the read, so
-// a slip in a file never passes for a default.
+// a slip in a file never passes for a default. An image that cannot be read is the one
+// exception: its place stays empty (with a warning), as in the toolkit's own loader.
 //
 // It reads the format as Qt Designer writes it for these classes: the top-level window's
 // "geometry" is its size only; the layout margins are leftMargin … bottomMargin; a spacer
