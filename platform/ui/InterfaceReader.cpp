@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -168,6 +169,7 @@ private:
         for (const auto& [name, factory] : widgetClasses()) {
             if (className == QLatin1String(name)) {
                 made = factory(parent);
+                break;
             }
         }
         if (!made) {
@@ -218,11 +220,13 @@ private:
         }
         for (const Node* property : properties) {
             if (topLevel && property->attribute("name") == QLatin1String("geometry")) {
-                QRect rect;
-                if (!rectValue(*property, rect)) {
-                    return false;
+                const std::optional<QRect> rect = property->children.size() == 1
+                                                      ? rectOf(property->children.front())
+                                                      : std::nullopt;
+                if (!rect) {
+                    return fail(QStringLiteral("the geometry is not a rectangle"));
                 }
-                made->resize(rect.size());
+                made->resize(rect->size());
             } else if (!this->property(*property, made)) {
                 return false;
             }
@@ -420,7 +424,9 @@ private:
                     QSizePolicy::Policy(QMetaEnum::fromType<QSizePolicy::Policy>().keyToValue(
                         unscoped(value->text).constData(), &ok));
             } else if (ok && name == QLatin1String("sizeHint")) {
-                ok = sizeValue(*value, size);
+                const std::optional<QSize> hint = sizeOf(*value);
+                ok = hint.has_value();
+                size = hint.value_or(size);
             } else {
                 ok = false;
             }
@@ -520,20 +526,14 @@ private:
             return true;
         }
         if (kind == QLatin1String("rect")) {
-            QRect rect;
-            if (!rectFields(value, rect)) {
-                return false;
-            }
-            result = rect;
-            return true;
+            const std::optional<QRect> rect = rectOf(value);
+            result = rect.value_or(QRect());
+            return rect.has_value();
         }
         if (kind == QLatin1String("size")) {
-            QSize size;
-            if (!sizeValue(value, size)) {
-                return false;
-            }
-            result = size;
-            return true;
+            const std::optional<QSize> size = sizeOf(value);
+            result = size.value_or(QSize());
+            return size.has_value();
         }
         if (kind == QLatin1String("sizepolicy")) {
             return sizePolicy(value, result);
@@ -572,32 +572,23 @@ private:
                numberText(node.children.front().text, number);
     }
 
-    static bool rectFields(const Node& value, QRect& rect) {
+    static std::optional<QRect> rectOf(const Node& value) {
         int x = 0, y = 0, width = 0, height = 0;
-        if (value.children.size() != 4 || !field(value, "x", x) || !field(value, "y", y) ||
-            !field(value, "width", width) || !field(value, "height", height)) {
-            return false;
+        if (value.name != QLatin1String("rect") || value.children.size() != 4 ||
+            !field(value, "x", x) || !field(value, "y", y) || !field(value, "width", width) ||
+            !field(value, "height", height)) {
+            return std::nullopt;
         }
-        rect = QRect(x, y, width, height);
-        return true;
+        return QRect(x, y, width, height);
     }
 
-    bool rectValue(const Node& node, QRect& rect) {
-        if (node.children.size() != 1 || node.children.front().name != QLatin1String("rect") ||
-            !rectFields(node.children.front(), rect)) {
-            return fail(QStringLiteral("the geometry is not a rectangle"));
-        }
-        return true;
-    }
-
-    static bool sizeValue(const Node& value, QSize& size) {
+    static std::optional<QSize> sizeOf(const Node& value) {
         int width = 0, height = 0;
         if (value.name != QLatin1String("size") || value.children.size() != 2 ||
             !field(value, "width", width) || !field(value, "height", height)) {
-            return false;
+            return std::nullopt;
         }
-        size = QSize(width, height);
-        return true;
+        return QSize(width, height);
     }
 
     static bool sizePolicy(const Node& value, QVariant& result) {
