@@ -2,7 +2,7 @@
 
 #include "app/AppearanceService.h"
 #include "app/DefaultsKeys.h"
-#include "commandline/AppearanceSwitch.h"
+#include "switch/AppearanceSwitch.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Notices.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commandline/AppearanceSwitch.h"
+#include "switch/AppearanceSwitch.h"
 #include "platform/core/OperationQueue.h"
 #include "platform/ui/MenuItemValidator.h"
 #include "platform/ui/StatusBar.h"

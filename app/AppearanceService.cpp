@@ -1,6 +1,6 @@
 #include "app/AppearanceService.h"
 
-#include "commandline/AppearanceSwitch.h"
+#include "switch/AppearanceSwitch.h"
 #include "platform/core/OperationQueue.h"
 #include "platform/instance/InstanceForwarding.h"
 

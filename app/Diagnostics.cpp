@@ -1,6 +1,6 @@
 #include "app/Diagnostics.h"
 
-#include "commandline/AppearanceSwitch.h"
+#include "switch/AppearanceSwitch.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/core/Bundle.h"
 #include "platform/appearance/DesktopCommand.h"

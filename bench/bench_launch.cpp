@@ -3,7 +3,7 @@
 // Runs in a temporary HOME with the GSettings keyfile backend; prints microseconds per
 // operation and the process's peak memory.
 
-#include "app/AppDelegate.h"
+#include "switch/AppearanceSwitch.h"
 #include "platform/core/Bundle.h"
 #include "platform/launch/ApplicationObject.h"
 #include "platform/script/AppleScript.h"
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
             std::exit(1);
         }
     });
-    const QString script = AppDelegate::appearanceToggleScript();
+    const QString script = AppearanceSwitch::scriptFor(AppearanceSwitch::Request::Toggle);
     run("compile the toggle script", 2000, [&script] { AppleScript compiled(script); });
     run("toggle the appearance", 200, [&script] {
         AppleScript toggle(script);

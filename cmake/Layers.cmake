@@ -180,9 +180,13 @@ lumenswap_layer(platform/ui USES platform/storage LIBRARIES PkgConfig::XCB)
 lumenswap_layer(platform/documents USES platform/ui)
 lumenswap_layer(platform/launch USES platform/ui platform/desktop platform/instance)
 
-# The command line: switches and reports with the script interpreter and hands a start to
-# the application module (lumenswap_add_program).
-lumenswap_layer(commandline USES platform/script platform/instance QT Core)
+# The one appearance switch, on the script interpreter: the menu, D-Bus and the command line
+# run it.
+lumenswap_layer(switch USES platform/script QT Core)
+
+# The command line: switches and reports through the switch and hands a start to the
+# application module (lumenswap_add_program).
+lumenswap_layer(commandline USES switch platform/instance QT Core)
 
 # The framework: bindings at its foot, shell the base the three subsystems stand on; update,
 # prefs and startup never use each other. MVAppDelegateBase's update, preferences and
@@ -194,5 +198,5 @@ lumenswap_layer(update USES shell PER_CORE)
 lumenswap_layer(prefs USES shell PER_CORE)
 lumenswap_layer(startup USES shell platform/documents PER_CORE)
 
-# The application, on the whole framework and the command line's switch.
-lumenswap_layer(app USES update prefs startup commandline PER_CORE)
+# The application, on the whole framework and the switch.
+lumenswap_layer(app USES update prefs startup switch commandline PER_CORE)

@@ -1,6 +1,6 @@
 #include "commandline/CommandLine.h"
 
-#include "commandline/AppearanceSwitch.h"
+#include "switch/AppearanceSwitch.h"
 #include "commandline/ApplicationModule.h"
 #include "platform/core/Bundle.h"
 #include "platform/instance/InstanceForwarding.h"

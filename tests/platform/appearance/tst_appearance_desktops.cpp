@@ -1,4 +1,4 @@
-#include "app/AppDelegate.h"
+#include "switch/AppearanceSwitch.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/appearance/GSettingsKey.h"
 #include "platform/appearance/tst_appearance_keyfile.h"
@@ -39,7 +39,7 @@ private:
         QTRY_COMPARE(liveTheme(), theme);
     }
     static bool toggle(QVariantMap* errorInfo) {
-        return AppleScript(AppDelegate::appearanceToggleScript())
+        return AppleScript(AppearanceSwitch::scriptFor(AppearanceSwitch::Request::Toggle))
             .executeAndReturnError(errorInfo)
             .isValid();
     }

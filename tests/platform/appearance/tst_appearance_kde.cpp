@@ -1,4 +1,4 @@
-#include "app/AppDelegate.h"
+#include "switch/AppearanceSwitch.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/appearance/DesktopCommand.h"
 #include "platform/appearance/KdeGlobals.h"
@@ -100,7 +100,7 @@ private Q_SLOTS:
         setGlobals(light);
 
         QVariantMap errorInfo;
-        QVERIFY(!AppleScript(AppDelegate::appearanceToggleScript())
+        QVERIFY(!AppleScript(AppearanceSwitch::scriptFor(AppearanceSwitch::Request::Toggle))
                      .executeAndReturnError(&errorInfo)
                      .isValid());
         QVERIFY(!errorInfo.value("errorBriefMessage").toString().isEmpty());

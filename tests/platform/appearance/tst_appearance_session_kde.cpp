@@ -1,4 +1,4 @@
-#include "app/AppDelegate.h"
+#include "switch/AppearanceSwitch.h"
 #include "platform/script/AppleScript.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/appearance/KdeGlobals.h"
@@ -78,7 +78,8 @@ private:
         const PortalSwitch change(m_listener);
         QVariantMap errorInfo;
         const QVariant result =
-            AppleScript(AppDelegate::appearanceToggleScript()).executeAndReturnError(&errorInfo);
+            AppleScript(AppearanceSwitch::scriptFor(AppearanceSwitch::Request::Toggle))
+                .executeAndReturnError(&errorInfo);
         QVERIFY2(result.isValid(), qPrintable(errorInfo.value("errorBriefMessage").toString()));
         QCOMPARE(result, QVariant(dark));
         QCOMPARE(appliedScheme(), namedScheme(dark));

@@ -1,4 +1,4 @@
-#include "commandline/AppearanceSwitch.h"
+#include "switch/AppearanceSwitch.h"
 
 #include "platform/script/AppleScript.h"
 #include "platform/core/Notices.h"
