@@ -2,6 +2,7 @@
 #include "platform/appearance/AppearanceGnome.h"
 #include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/GSettingsKey.h"
+#include "platform/appearance/GSettingsWatch.h"
 #include "platform/appearance/GtkThemePair.h"
 
 #include <memory>
@@ -11,8 +12,8 @@
 
 namespace {
 
-const char kSchemaId[] = "org.gnome.desktop.interface";
-const char kColorScheme[] = "color-scheme";
+using AppearanceGnome::kColorSchemeKey;
+const char* const kSchemaId = AppearanceGnome::kInterfaceSchema;
 const char kGtkTheme[] = "gtk-theme";
 const QLatin1String kPreferDark("prefer-dark");
 const QLatin1String kDefault("default");
@@ -83,6 +84,17 @@ public:
         return failure.isEmpty() || fail(failure);
     }
 
+    std::vector<Reading> readings() override {
+        return {AppearanceGnome::reading(kSchemaId, kColorSchemeKey),
+                AppearanceGnome::reading(kSchemaId, kGtkTheme)};
+    }
+
+    std::unique_ptr<Watch> watch(std::function<void()> changed) override {
+        return std::make_unique<GSettingsWatch>(
+            std::vector<GSettingsWatch::Key>{{kSchemaId, kColorSchemeKey}, {kSchemaId, kGtkTheme}},
+            std::move(changed));
+    }
+
 private:
     static QString noPartner(const QString& theme) {
         return QStringLiteral(
@@ -118,6 +130,15 @@ public:
             {&*key}, AppearanceGnome::isDarkColorScheme(value), dark,
             {{key->name(), AppearanceGnome::colorSchemeFor(value, dark)}});
         return failure.isEmpty() || fail(failure);
+    }
+
+    std::vector<Reading> readings() override {
+        return {AppearanceGnome::reading(kSchemaId, kColorSchemeKey)};
+    }
+
+    std::unique_ptr<Watch> watch(std::function<void()> changed) override {
+        return std::make_unique<GSettingsWatch>(
+            std::vector<GSettingsWatch::Key>{{kSchemaId, kColorSchemeKey}}, std::move(changed));
     }
 
 private:
@@ -157,7 +178,14 @@ std::unique_ptr<Appearance> createColorSchemeOnly(const QString& desktop) {
 }
 
 std::optional<GSettingsKey> openColorScheme() {
-    return GSettingsKey::open(kSchemaId, kColorScheme);
+    return GSettingsKey::open(kSchemaId, kColorSchemeKey);
+}
+
+Appearance::Reading reading(const char* schemaId, const char* key) {
+    const std::optional<GSettingsKey> setting = GSettingsKey::open(schemaId, key);
+    return {QStringLiteral("%1 %2").arg(QLatin1String(schemaId), QLatin1String(key)),
+            setting ? QStringLiteral("'%1'").arg(setting->value())
+                    : QStringLiteral("(schema or key not installed)")};
 }
 
 bool isDarkColorScheme(const QString& value) {

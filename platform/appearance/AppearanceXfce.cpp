@@ -3,15 +3,20 @@
 #include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/DesktopCommand.h"
 #include "platform/appearance/GSettingsKey.h"
+#include "platform/appearance/GSettingsWatch.h"
 #include "platform/appearance/GtkThemePair.h"
+#include "platform/appearance/XfconfWatch.h"
 #include "platform/core/Notices.h"
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
 const QString kTool = QStringLiteral("xfconf-query");
+const QString kChannel = QStringLiteral("xsettings");
+const QString kProperty = QStringLiteral("/Net/ThemeName");
 const QString kPropertyName = QStringLiteral("xsettings /Net/ThemeName");
 const QStringList kThemeProperty = {QStringLiteral("-c"), QStringLiteral("xsettings"),
                                     QStringLiteral("-p"), QStringLiteral("/Net/ThemeName")};
@@ -36,6 +41,16 @@ std::optional<bool> isDarkTheme(const QString& theme) {
     const std::optional<QString> darkMember = counterpart(theme, true);
     return darkMember ? std::optional<bool>(*darkMember == theme) : std::nullopt;
 }
+
+// The theme on xfconf and GNOME's colour scheme, each told by its own service.
+struct XfceWatch final : Appearance::Watch {
+    XfceWatch(const std::function<void()>& changed)
+        : theme(kChannel, kProperty, changed),
+          colorScheme({{AppearanceGnome::kInterfaceSchema, AppearanceGnome::kColorSchemeKey}},
+                      changed) {}
+    XfconfWatch theme;
+    GSettingsWatch colorScheme;
+};
 
 struct Theme {
     QString name;
@@ -113,6 +128,25 @@ public:
                     .arg(theme->name));
         }
         return true;
+    }
+
+    std::vector<Reading> readings() override {
+        // The tool is asked only on its own desktop: asking may start the desktop's services.
+        QString failure;
+        const std::optional<DesktopCommand::Output> output =
+            DesktopCommand::run(kTool, kThemeProperty, &failure);
+        const QString theme =
+            !output ? QStringLiteral("(%1 did not run)").arg(kTool)
+            : output->exitCode != 0
+                ? QStringLiteral("(not set: %1)").arg(output->standardError.trimmed())
+                : output->standardOutput.trimmed();
+        return {{QStringLiteral("xfconf ") + kPropertyName, theme},
+                AppearanceGnome::reading(AppearanceGnome::kInterfaceSchema,
+                                         AppearanceGnome::kColorSchemeKey)};
+    }
+
+    std::unique_ptr<Watch> watch(std::function<void()> changed) override {
+        return std::make_unique<XfceWatch>(changed);
     }
 
 private:

@@ -61,6 +61,31 @@ QString GSettingsKey::value() const {
     return result;
 }
 
+namespace {
+
+struct ChangeHandler {
+    void (*changed)(void*);
+    void* data;
+};
+
+void changedTrampoline(GSettings*, gchar*, gpointer handler) {
+    const auto* call = static_cast<const ChangeHandler*>(handler);
+    call->changed(call->data);
+}
+
+void freeHandler(gpointer handler, GClosure*) {
+    delete static_cast<ChangeHandler*>(handler);
+}
+
+}  // namespace
+
+void GSettingsKey::onChanged(void (*changed)(void* data), void* data) {
+    const QByteArray signal = QByteArray("changed::") + m_key;
+    gio().g_signal_connect_data(m_settings.get(), signal.constData(), G_CALLBACK(changedTrampoline),
+                                new ChangeHandler{changed, data}, freeHandler, GConnectFlags(0));
+    value();
+}
+
 bool GSettingsKey::set(const QString& value) {
     return gio().g_settings_set_string(m_settings.get(), m_key, value.toUtf8().constData());
 }

@@ -29,6 +29,11 @@ public:
     QString name() const {
         return QLatin1String(m_schemaId) + QLatin1Char(' ') + QLatin1String(m_key);
     }
+    // Calls `changed(data)` from the main context that was the thread's default when the key
+    // was opened, whenever the key changes, for as long as this object lives. GSettings tells
+    // only of keys read since the handler was connected, so the value is read once here.
+    void onChanged(void (*changed)(void* data), void* data);
+
     // Writes, syncs and reads back through a fresh object; true only when the value stuck.
     bool write(const QString& value);
     // The same for several keys at once; on failure `failed` names the first key that did not

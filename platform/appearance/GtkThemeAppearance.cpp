@@ -3,6 +3,7 @@
 #include "platform/appearance/AppearanceGnome.h"
 #include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/GSettingsKey.h"
+#include "platform/appearance/GSettingsWatch.h"
 #include "platform/appearance/GtkThemePair.h"
 #include "platform/core/Notices.h"
 
@@ -77,4 +78,18 @@ bool GtkThemeAppearance::setDark(bool dark) {
                         noPartnerText(themeName));
     }
     return true;
+}
+
+std::vector<Appearance::Reading> GtkThemeAppearance::readings() {
+    return {AppearanceGnome::reading(m_schemaId, kGtkTheme),
+            AppearanceGnome::reading(AppearanceGnome::kInterfaceSchema,
+                                     AppearanceGnome::kColorSchemeKey)};
+}
+
+std::unique_ptr<Appearance::Watch> GtkThemeAppearance::watch(std::function<void()> changed) {
+    return std::make_unique<GSettingsWatch>(
+        std::vector<GSettingsWatch::Key>{
+            {m_schemaId, kGtkTheme},
+            {AppearanceGnome::kInterfaceSchema, AppearanceGnome::kColorSchemeKey}},
+        std::move(changed));
 }

@@ -15,6 +15,8 @@ public:
     QString name() const override { return m_name; }
     std::optional<bool> isDark() override;
     bool setDark(bool dark) override;
+    std::vector<Reading> readings() override;
+    std::unique_ptr<Watch> watch(std::function<void()> changed) override;
 
 private:
     QString notInstalled() const;
