@@ -50,7 +50,7 @@ public:
     QString name() const override { return QStringLiteral("GNOME"); }
 
     std::optional<bool> isDark() override {
-        const InterfaceSettings settings = InterfaceSettings::open();
+        const InterfaceSettings& settings = this->settings();
         const std::optional<bool> dark = settings.isDark();
         if (!dark) {
             fail(settings.gtkTheme ? noPartner(settings.gtkTheme->value()) : notInstalled());
@@ -59,7 +59,7 @@ public:
     }
 
     bool setDark(bool dark) override {
-        InterfaceSettings settings = InterfaceSettings::open();
+        InterfaceSettings& settings = this->settings();
         const std::optional<bool> currentDark = settings.isDark();
         if (!currentDark) {
             return fail(settings.gtkTheme ? noPartner(settings.gtkTheme->value()) : notInstalled());
@@ -96,12 +96,23 @@ public:
     }
 
 private:
+    // Opened once for the backend's life: a switch reads, writes and reads back through the
+    // same keys.
+    InterfaceSettings& settings() {
+        if (!m_settings) {
+            m_settings = InterfaceSettings::open();
+        }
+        return *m_settings;
+    }
+
     static QString noPartner(const QString& theme) {
         return QStringLiteral(
                    "This system's GNOME settings have no color-scheme key, and the GTK theme "
                    "\u201c%1\u201d has no known light or dark partner.")
             .arg(theme);
     }
+
+    std::optional<InterfaceSettings> m_settings;
 };
 
 // A desktop without a backend of its own: the color-scheme key that the GTK portal serves.
@@ -112,7 +123,7 @@ public:
     QString name() const override { return QStringLiteral("color-scheme"); }
 
     std::optional<bool> isDark() override {
-        const std::optional<GSettingsKey> key = AppearanceGnome::openColorScheme();
+        const std::optional<GSettingsKey>& key = colorScheme();
         if (!key) {
             fail(notInstalled());
             return std::nullopt;
@@ -121,7 +132,7 @@ public:
     }
 
     bool setDark(bool dark) override {
-        std::optional<GSettingsKey> key = AppearanceGnome::openColorScheme();
+        std::optional<GSettingsKey>& key = colorScheme();
         if (!key) {
             return fail(notInstalled());
         }
@@ -142,6 +153,15 @@ public:
     }
 
 private:
+    // Opened once for the backend's life, as GNOME's keys are.
+    std::optional<GSettingsKey>& colorScheme() {
+        if (!m_opened) {
+            m_colorScheme = AppearanceGnome::openColorScheme();
+            m_opened = true;
+        }
+        return m_colorScheme;
+    }
+
     QString notInstalled() const {
         const QString desktop = m_desktop.isEmpty()
                                     ? QStringLiteral("No desktop is named in XDG_CURRENT_DESKTOP")
@@ -156,6 +176,8 @@ private:
     }
 
     QString m_desktop;
+    std::optional<GSettingsKey> m_colorScheme;
+    bool m_opened = false;
 };
 
 // Desktops that keep their appearance in GNOME's interface settings. Pantheon is not one:

@@ -71,7 +71,7 @@ public:
         if (const std::optional<bool> dark = isDarkTheme(theme->name)) {
             return dark;
         }
-        if (const std::optional<GSettingsKey> colorScheme = AppearanceGnome::openColorScheme()) {
+        if (const std::optional<GSettingsKey>& colorScheme = this->colorScheme()) {
             return AppearanceGnome::isDarkColorScheme(colorScheme->value());
         }
         fail(noPartnerNoColorScheme(theme->name));
@@ -84,7 +84,7 @@ public:
         if (!theme || !currentDark) {
             return false;  // readTheme() or isDark() said why
         }
-        std::optional<GSettingsKey> colorScheme = AppearanceGnome::openColorScheme();
+        std::optional<GSettingsKey>& colorScheme = this->colorScheme();
         const std::optional<QString> paired = counterpart(theme->name, dark);
 
         AppearanceMemory::Settings current{{kPropertyName, theme->name}};
@@ -150,6 +150,15 @@ public:
     }
 
 private:
+    // GNOME's colour scheme, opened once for the backend's life.
+    std::optional<GSettingsKey>& colorScheme() {
+        if (!m_colorSchemeOpened) {
+            m_colorScheme = AppearanceGnome::openColorScheme();
+            m_colorSchemeOpened = true;
+        }
+        return m_colorScheme;
+    }
+
     // The theme xsettings names; a missing property is the default theme, created on the
     // first switch.
     std::optional<Theme> readTheme() {
@@ -209,6 +218,9 @@ private:
                    "and GNOME's colour-scheme setting is not installed.")
             .arg(theme);
     }
+
+    bool m_colorSchemeOpened = false;
+    std::optional<GSettingsKey> m_colorScheme;
 };
 
 const Appearance::Registrar registrar({QStringLiteral("XFCE")},

@@ -97,13 +97,8 @@ void GSettingsKey::sync() {
 }
 
 bool GSettingsKey::write(const QString& value) {
-    const bool accepted = set(value);
-    sync();
-    if (!accepted) {
-        return false;
-    }
-    const std::optional<GSettingsKey> check = reopened();
-    return check && check->value() == value;
+    QString failed;
+    return writeAll({{this, value}}, &failed);
 }
 
 bool GSettingsKey::writeAll(const std::vector<std::pair<GSettingsKey*, QString>>& writes,
@@ -136,9 +131,10 @@ bool GSettingsKey::writeAll(const std::vector<std::pair<GSettingsKey*, QString>>
         gio().g_settings_apply(settings.get());
     }
     sync();
+    // Read back through the keys themselves, which are not in delay mode: once the change sets
+    // are synced, they read what the backend really holds.
     for (const auto& [key, value] : writes) {
-        const std::optional<GSettingsKey> check = key->reopened();
-        if (!check || check->value() != value) {
+        if (key->value() != value) {
             *failed = key->name();
             return false;
         }
