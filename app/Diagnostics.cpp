@@ -7,6 +7,7 @@
 #include "platform/instance/InstanceForwarding.h"
 #include "platform/desktop/LoginItems.h"
 #include "platform/appearance/PortalAppearance.h"
+#include "platform/instance/SessionBusProbe.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/ui/TrayAvailability.h"
 
@@ -74,7 +75,9 @@ void tray(Report& report) {
     report.section(QStringLiteral("Tray"));
     const TrayAvailability::State state = TrayAvailability::probe();
     report.line(QStringLiteral("StatusNotifierWatcher"),
-                !state.watcher         ? QStringLiteral("not on the session bus")
+                !SessionBusProbe::silencedAddress().isEmpty()
+                    ? QStringLiteral("not asked: the session bus does not answer")
+                : !state.watcher       ? QStringLiteral("not on the session bus")
                 : state.hostRegistered ? QStringLiteral("on the session bus, with a host")
                                        : QStringLiteral("on the session bus, but no host"));
     report.line(QStringLiteral("X11 tray"),
@@ -130,8 +133,11 @@ QString report() {
     report.line(QStringLiteral("running instance"), SingleInstance::isRunning(identifier)
                                                         ? QStringLiteral("yes")
                                                         : QStringLiteral("no"));
+    const QByteArray silenced = SessionBusProbe::silencedAddress();
     report.line(QStringLiteral("D-Bus"),
-                QDBusConnection::sessionBus().isConnected()
+                !silenced.isEmpty() ? QStringLiteral("the session bus (%1) does not answer")
+                                          .arg(QString::fromLocal8Bit(silenced))
+                : QDBusConnection::sessionBus().isConnected()
                     ? QStringLiteral("%1 at %2, interface %1")
                           .arg(service, InstanceForwarding::objectPath(identifier))
                     : QStringLiteral("no session bus"));

@@ -3,7 +3,10 @@
 #include "switch/AppearanceSwitch.h"
 #include "commandline/ApplicationModule.h"
 #include "platform/core/Bundle.h"
+#include "platform/core/EnvironmentRules.h"
+#include "platform/core/Watchdog.h"
 #include "platform/instance/InstanceForwarding.h"
+#include "platform/instance/SessionBusProbe.h"
 #include "platform/instance/SingleInstance.h"
 
 #include <QCommandLineParser>
@@ -14,6 +17,11 @@
 namespace CommandLine {
 
 namespace {
+
+// A healthy bus answers in well under a millisecond; this only bounds a mute one.
+constexpr int kBusProbeMs = 2000;
+// For the connection's set-up once the probe found the bus answering.
+constexpr std::chrono::milliseconds kBusConnectLimit{3000};
 
 struct Option {
     Command command;
@@ -54,11 +62,24 @@ int fail(const AppearanceSwitch::Outcome& outcome) {
     return 1;
 }
 
+// Connects to the session bus, or ends the process with status 1 when the bus accepted the
+// probe and then stopped answering: the connection's set-up would wait for it without end.
+void connectToSessionBus() {
+    const Watchdog stuck(kBusConnectLimit, [] {
+        printError(QStringLiteral("the session bus (%1) stopped answering while this command "
+                                  "connected to it; nothing was done")
+                       .arg(QString::fromLocal8Bit(SessionBusProbe::sessionAddress())));
+        return 1;
+    });
+    InstanceForwarding::connectToSessionBus();
+}
+
 // A running instance switches itself, so its menu, its D-Bus property and its notices stay
 // right; without one, or when it cannot be reached, the switch is made here.
 int runSwitch(AppearanceSwitch::Request request) {
     const QString identifier = Bundle::main().bundleIdentifier();
     if (SingleInstance::isRunning(identifier)) {
+        connectToSessionBus();
         const InstanceForwarding::Reply reply =
             request == AppearanceSwitch::Request::Toggle
                 ? InstanceForwarding::call(identifier, QStringLiteral("Toggle"))
@@ -70,6 +91,9 @@ int runSwitch(AppearanceSwitch::Request request) {
         if (reply.delivery == InstanceForwarding::Reply::Refused) {
             printError(reply.error);
             return 1;
+        }
+        if (!reply.error.isEmpty()) {
+            printError(reply.error + QStringLiteral("; switching here instead"));
         }
     }
     const AppearanceSwitch::Outcome outcome = AppearanceSwitch::run(request);
@@ -135,8 +159,23 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "Try 'lumenswap --help'.\n");
         return 2;
     }
+    // Every way in that reads or writes settings follows the start's rules for HOME and the
+    // XDG folders, before anything (GLib above all) has read them.
+    if (parsed.command != Command::Help && parsed.command != Command::Version) {
+        if (const std::optional<int> refused = EnvironmentRules::apply()) {
+            return *refused;
+        }
+    }
     if (parsed.command == Command::Launch) {
         return ApplicationModule::runApplication(argc, argv);
+    }
+    // A bus that accepts and never answers would hold every call on it: found out first, it
+    // is left alone and each call fails at once.
+    if (parsed.command == Command::Diagnose) {
+        SessionBusProbe::avoidMuteSessionBus(kBusProbeMs, "what is on the bus is not asked");
+    } else if (parsed.command != Command::Help && parsed.command != Command::Version) {
+        SessionBusProbe::avoidMuteSessionBus(
+            kBusProbeMs, "a running Lumenswap is not asked; the desktop's settings are used here");
     }
     // Nearly as quick as setting the key by hand: no windows, no tray, no interface file.
     QCoreApplication app(argc, argv);
@@ -159,8 +198,12 @@ int run(int argc, char** argv) {
             return runSwitch(AppearanceSwitch::Request::Light);
         case Command::Status:
             return runStatus();
-        case Command::Diagnose:
-            return ApplicationModule::printDiagnosis();
+        case Command::Diagnose: {
+            connectToSessionBus();
+            const int status = ApplicationModule::printDiagnosis();
+            // The report is whole, but part of the desktop could not be asked.
+            return status == 0 && !SessionBusProbe::silencedAddress().isEmpty() ? 1 : status;
+        }
         case Command::Launch:
             break;
     }

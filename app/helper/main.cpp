@@ -4,19 +4,21 @@
 
 #include "platform/core/Bundle.h"
 #include "platform/core/InstallLayout.h"
+#include "platform/core/Watchdog.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/instance/SessionBusProbe.h"
 #include "platform/ui/TrayAvailability.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <thread>
 
 #include "BuildSettings.h"
 
@@ -62,21 +64,20 @@ int main(int argc, char** argv) {
     // lumenswap gets the environment the desktop gave us.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QDeadlineTimer deadline(kTrayWaitMs);
+    // Found from the kernel's own record of this program, before the application object.
+    const QString folder = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).path();
+    const QString program = InstallLayout::mainProgram(folder);
+    const QString identifier = Bundle(InstallLayout::resourceFolder(folder)).bundleIdentifier();
+    // The bound holds whatever the desktop's parts do, from here on: a bus or a display that
+    // stops answering holds a connection (and so any call on this thread) without end.
+    const Watchdog guard(std::chrono::milliseconds(kTrayWaitMs + kGuardGraceMs),
+                         [=] { return startProgramOnce(program, identifier, environment); });
     // A bus that accepts and never answers would hold each call far past the bound.
     const bool busAnswers =
         SessionBusProbe::avoidMuteSessionBus(kBusProbeMs) == SessionBusProbe::Answer::Answers;
     // The tray is watched on connections of its own (X11 and the session bus), so no
     // display and no windowing toolkit is needed here.
     QCoreApplication app(argc, argv);
-    const QString program = InstallLayout::mainProgram(QCoreApplication::applicationDirPath());
-    const QString identifier = Bundle::main().bundleIdentifier();
-    // The bound holds whatever the desktop's parts do: a bus that stops answering holds a
-    // connection (and so any call on this thread) without end.
-    std::thread([=] {
-        std::this_thread::sleep_for(
-            std::chrono::milliseconds(deadline.remainingTime() + kGuardGraceMs));
-        leave(startProgramOnce(program, identifier, environment));
-    }).detach();
     // Started anyway when time is up, or at once when nothing could tell of a tray: the
     // user asked for it at login.
     TrayAvailability tray(busAnswers ? TrayAvailability::SessionBus::Ask

@@ -20,6 +20,12 @@ QDBusMessage call(QDBusConnection& bus, const char* method) {
     return bus.call(message, QDBus::Block, kTimeoutMs);
 }
 
+// No answer at all, as opposed to an answer that is an error: asking again would wait as long.
+bool isSilence(const QDBusMessage& reply) {
+    return reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+           reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout");
+}
+
 }  // namespace
 
 namespace PortalAppearance {
@@ -32,7 +38,7 @@ std::optional<int> colorScheme() {
     // ReadOne answers a variant; portals older than it only have Read, which wraps the value
     // in a second variant.
     QDBusMessage reply = call(bus, "ReadOne");
-    if (reply.type() != QDBusMessage::ReplyMessage) {
+    if (reply.type() == QDBusMessage::ErrorMessage && !isSilence(reply)) {
         reply = call(bus, "Read");
     }
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {

@@ -20,16 +20,31 @@ struct Reply {
     enum Delivery {
         Answered,     // the instance ran the method
         Refused,      // it answered with an error (error holds its message)
-        Unreachable,  // no session bus, or no instance on it within the wait
+        Unreachable,  // no session bus, no instance on it within the wait, or the bus or the
+                      // instance did not answer that it is there (error says which)
     };
     Delivery delivery = Unreachable;
     QString error;
     QVariantList values;
 };
 
-// Calls method on the instance's interface, waiting up to waitMs for it to appear on the
-// bus (it may still be starting) and the bus's default time for the answer.
+// How long each step may take. The first two bound silence: a bus or an instance that says
+// nothing at all. The method's own answer comes once the instance has done the work (a
+// switch waits on the desktop's tools, each bounded by its own timeout).
+struct Bounds {
+    int appearMs = 10000;  // for the instance to take its name (it may still be starting)
+    int askMs = 2000;      // for the bus to name the owner, and for the owner to answer a ping
+    int answerMs = 30000;  // for the method's reply
+};
+
+// Calls method on the instance's interface within the bounds.
 Reply call(const QString& applicationIdentifier, const QString& method,
-           const QVariantList& arguments = {}, int waitMs = 10000);
+           const QVariantList& arguments = {}, const Bounds& bounds = {});
+
+// Connects this process to the session bus, or finds it connected; every later call shares
+// the connection. False when there is no bus to connect to. The connection's set-up has no
+// bound of its own (a bus that stops answering mid-handshake holds it): a caller that must
+// end in time keeps a Watchdog over this call.
+bool connectToSessionBus();
 
 }  // namespace InstanceForwarding

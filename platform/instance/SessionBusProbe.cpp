@@ -151,7 +151,8 @@ QList<Endpoint> unixEndpoints(const QByteArray& address) {
 }
 
 QList<Endpoint> sessionEndpoints() {
-    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+    // Clients read an empty address as none.
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
         return unixEndpoints(qgetenv("DBUS_SESSION_BUS_ADDRESS"));
     }
     // What clients use when the variable is unset: the runtime folder's bus socket.
@@ -163,6 +164,12 @@ QList<Endpoint> sessionEndpoints() {
         return {{false, socket}};
     }
     return {};
+}
+
+QByteArray sessionAddress() {
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+               ? qgetenv("DBUS_SESSION_BUS_ADDRESS")
+               : "unix:path=" + qgetenv("XDG_RUNTIME_DIR") + "/bus";
 }
 
 Answer probe(const QList<Endpoint>& endpoints, int timeoutMs) {
@@ -184,21 +191,28 @@ Answer probe(const QList<Endpoint>& endpoints, int timeoutMs) {
     return Answer::Unreachable;
 }
 
-Answer avoidMuteSessionBus(int timeoutMs) {
+namespace {
+QByteArray g_silenced;
+constexpr char kNoBus[] = "unix:path=/dev/null";
+}  // namespace
+
+Answer avoidMuteSessionBus(int timeoutMs, const char* missing) {
     const Answer answer = probe(sessionEndpoints(), timeoutMs);
     if (answer == Answer::Mute) {
-        const QByteArray address = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")
-                                       ? qgetenv("DBUS_SESSION_BUS_ADDRESS")
-                                       : qgetenv("XDG_RUNTIME_DIR") + "/bus";
+        g_silenced = sessionAddress();
         std::fprintf(stderr,
-                     "lumenswap: the session bus (%s) does not answer; going on without it "
-                     "(no desktop notifications or accessibility; the tray through X11 only)\n",
-                     address.constData());
+                     "lumenswap: the session bus (%s) does not answer; going on without it (%s)\n",
+                     g_silenced.constData(), missing);
         std::fflush(stderr);
-        // An empty address makes every D-Bus client fail at once rather than wait.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray(""));
+        // An address where nothing can listen makes every D-Bus client fail at once. (An
+        // empty one reads as unset: clients then start a bus of their own for the display.)
+        qputenv("DBUS_SESSION_BUS_ADDRESS", kNoBus);
     }
     return answer;
+}
+
+QByteArray silencedAddress() {
+    return g_silenced;
 }
 
 }  // namespace SessionBusProbe

@@ -29,13 +29,22 @@ struct Endpoint {
 // ("unix:path=/run/user/1000/bus;unix:abstract=/tmp/x,guid=…"), values unescaped.
 QList<Endpoint> unixEndpoints(const QByteArray& address);
 
-// The session bus's endpoints: DBUS_SESSION_BUS_ADDRESS, else $XDG_RUNTIME_DIR/bus.
+// The session bus's endpoints: DBUS_SESSION_BUS_ADDRESS, else (unset or empty, as clients
+// read it) $XDG_RUNTIME_DIR/bus.
 QList<Endpoint> sessionEndpoints();
+// The session bus's address as clients read it, to name the bus in a message.
+QByteArray sessionAddress();
 
 Answer probe(const QList<Endpoint>& endpoints, int timeoutMs);
 
 // Probes the session bus; when it is mute, points this process (and what it starts) at no
-// bus, so every call fails at once instead of waiting, and says so on stderr.
-Answer avoidMuteSessionBus(int timeoutMs);
+// bus, so every call fails at once instead of waiting, and says so on stderr with what goes
+// missing without it.
+Answer avoidMuteSessionBus(int timeoutMs, const char* missing =
+                                              "no desktop notifications or accessibility; "
+                                              "the tray through X11 only");
+
+// The address avoidMuteSessionBus gave up; empty while the bus has not been found mute.
+QByteArray silencedAddress();
 
 }  // namespace SessionBusProbe

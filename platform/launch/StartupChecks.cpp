@@ -2,8 +2,10 @@
 
 #include "platform/instance/SessionBusProbe.h"
 #include "platform/launch/TerminationSignals.h"
+#include "platform/ui/DisplayProbe.h"
 
-#include <QStringList>
+#include <QDir>
+#include <QLibraryInfo>
 
 #include <cstdio>
 
@@ -13,10 +15,8 @@ namespace {
 
 // A healthy bus answers in well under a millisecond; this only bounds a mute one.
 constexpr int kBusProbeMs = 2000;
-
-constexpr const char* kXdgFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                       "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
-constexpr const char* kXdgFolderLists[] = {"XDG_CONFIG_DIRS", "XDG_DATA_DIRS"};
+// An X server sets a client up in milliseconds, a busy one at login in well under a second.
+constexpr std::chrono::milliseconds kDisplayProbe{3000};
 
 // Platform plugins that draw without a display server.
 const QStringList& displaylessPlatforms() {
@@ -27,64 +27,110 @@ const QStringList& displaylessPlatforms() {
     return names;
 }
 
-std::optional<QByteArray> processEnvironment(const char* name) {
-    if (!qEnvironmentVariableIsSet(name)) {
-        return std::nullopt;
-    }
-    return qgetenv(name);
-}
-
 void tell(const QString& text) {
     std::fprintf(stderr, "lumenswap: %s\n", qPrintable(text));
     std::fflush(stderr);
 }
 
+// The value of the last "-name value" (or "--name value") among the arguments.
+std::optional<QString> argumentValue(const QStringList& arguments, QLatin1String name) {
+    std::optional<QString> value;
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == u'-' + name || argument == QLatin1String("--") + name) {
+            value = arguments.at(i + 1);
+        }
+    }
+    return value;
+}
+
+// The toolkit's platform list: Wayland first when WAYLAND_DISPLAY is set (even empty) or the
+// session says it is Wayland's, then X11; QT_QPA_PLATFORM replaces that, and -platform
+// replaces both. Entries are "plugin[:options]", ';'-separated.
+QString platformList(const Environment& environment, const QStringList& arguments) {
+    QString platforms = QStringLiteral("xcb");
+    if (environment("WAYLAND_DISPLAY") || environment("XDG_SESSION_TYPE") == "wayland") {
+        platforms = QStringLiteral("wayland;xcb");
+    }
+    const QString chosen = QString::fromLocal8Bit(environment("QT_QPA_PLATFORM").value_or(""));
+    if (!chosen.isEmpty()) {
+        platforms = chosen;
+    }
+    return argumentValue(arguments, QLatin1String("platform")).value_or(platforms);
+}
+
+bool waylandPluginInstalled() {
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                        QStringLiteral("/platforms")};
+    for (const QString& folder :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts)) {
+        folders.append(folder + QStringLiteral("/platforms"));
+    }
+    folders.append(qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    for (const QString& folder : std::as_const(folders)) {
+        if (!folder.isEmpty() &&
+            !QDir(folder).entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString described(DisplayProbe::Answer answer) {
+    switch (answer) {
+        case DisplayProbe::Answer::Silent:
+            return QStringLiteral("it accepts connections but does not answer");
+        case DisplayProbe::Answer::BadName:
+            return QStringLiteral("not a display name");
+        case DisplayProbe::Answer::NoScreen:
+            return QStringLiteral("the server has no such screen");
+        case DisplayProbe::Answer::Refused:
+        case DisplayProbe::Answer::Answers:
+            break;
+    }
+    return QStringLiteral("nothing answers there, or it does not let this user in");
+}
+
+// Null when the toolkit can open one of the displays it tries; else why not, one line.
+QString unreachableDisplay(const QList<DisplayChoice>& choices) {
+    QStringList reasons;
+    for (const DisplayChoice& choice : choices) {
+        const QString name = QString::fromLocal8Bit(choice.name);
+        DisplayProbe::Answer answer = DisplayProbe::Answer::Refused;
+        switch (choice.kind) {
+            case DisplayChoice::NoneNeeded:
+                return {};
+            case DisplayChoice::NoWaylandPlugin:
+                reasons << QStringLiteral("%1 (the toolkit has no Wayland plugin here)")
+                               .arg(name.isEmpty() ? QStringLiteral("wayland-0") : name);
+                continue;
+            case DisplayChoice::X11:
+                if (choice.name.isEmpty()) {
+                    reasons << QStringLiteral("X11 (DISPLAY is not set)");
+                    continue;
+                }
+                answer = DisplayProbe::probeX11(choice.name, kDisplayProbe);
+                break;
+            case DisplayChoice::Wayland:
+                answer = DisplayProbe::probeWayland(
+                    DisplayProbe::waylandSocket(choice.name, qgetenv("XDG_RUNTIME_DIR")),
+                    kDisplayProbe);
+                break;
+        }
+        if (answer == DisplayProbe::Answer::Answers) {
+            return {};
+        }
+        const QString shown = choice.name.isEmpty() ? QStringLiteral("wayland-0") : name;
+        reasons << QStringLiteral("%1 (%2)").arg(shown, described(answer));
+        // The toolkit would wait on this one without end instead of trying the next.
+        if (answer == DisplayProbe::Answer::Silent) {
+            break;
+        }
+    }
+    return QStringLiteral("cannot reach the display ") + reasons.join(QStringLiteral(", nor "));
+}
+
 }  // namespace
-
-QList<QPair<QByteArray, std::optional<QByteArray>>> xdgCorrections(const Environment& environment) {
-    QList<QPair<QByteArray, std::optional<QByteArray>>> corrections;
-    for (const char* name : kXdgFolders) {
-        const std::optional<QByteArray> value = environment(name);
-        if (value && !value->isEmpty() && !value->startsWith('/')) {
-            corrections.append({QByteArray(name), std::nullopt});
-        }
-    }
-    for (const char* name : kXdgFolderLists) {
-        const std::optional<QByteArray> value = environment(name);
-        if (!value || value->isEmpty()) {
-            continue;
-        }
-        QList<QByteArray> kept;
-        const QList<QByteArray> entries = value->split(':');
-        for (const QByteArray& entry : entries) {
-            if (entry.startsWith('/')) {
-                kept.append(entry);
-            }
-        }
-        if (kept.size() != entries.size()) {
-            corrections.append({QByteArray(name), kept.isEmpty()
-                                                      ? std::nullopt
-                                                      : std::optional<QByteArray>(kept.join(':'))});
-        }
-    }
-    return corrections;
-}
-
-QString homeProblem(const Environment& environment) {
-    const std::optional<QByteArray> home = environment("HOME");
-    if (!home || home->isEmpty()) {
-        return QStringLiteral(
-            "HOME is not set, so there is no telling where your settings "
-            "belong; start Lumenswap from your desktop session");
-    }
-    if (!home->startsWith('/')) {
-        return QStringLiteral(
-                   "HOME (%1) is not an absolute path, so there is no telling where "
-                   "your settings belong")
-            .arg(QString::fromLocal8Bit(*home));
-    }
-    return {};
-}
 
 bool hasDisplay(const Environment& environment, const QStringList& arguments) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -96,12 +142,7 @@ bool hasDisplay(const Environment& environment, const QStringList& arguments) {
     // The toolkit takes -platform (or --platform) before QT_QPA_PLATFORM; each names one
     // plugin or a ';'-separated list of them, with options after a ':'.
     QString platforms = QString::fromLocal8Bit(environment("QT_QPA_PLATFORM").value_or(""));
-    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
-        if (arguments.at(i) == QLatin1String("-platform") ||
-            arguments.at(i) == QLatin1String("--platform")) {
-            platforms = arguments.at(i + 1);
-        }
-    }
+    platforms = argumentValue(arguments, QLatin1String("platform")).value_or(platforms);
     for (const QString& platform : platforms.split(u';', Qt::SkipEmptyParts)) {
         if (displaylessPlatforms().contains(platform.section(u':', 0, 0).trimmed())) {
             return true;
@@ -110,35 +151,51 @@ bool hasDisplay(const Environment& environment, const QStringList& arguments) {
     return false;
 }
 
-std::optional<int> applyEnvironmentRules() {
-    if (const QString problem = homeProblem(processEnvironment); !problem.isNull()) {
-        tell(problem);
-        return 1;
-    }
-    for (const auto& [name, value] : xdgCorrections(processEnvironment)) {
-        tell(
-            QStringLiteral("%1=%2 holds a relative path, which the XDG rules ignore")
-                .arg(QString::fromLatin1(name), QString::fromLocal8Bit(qgetenv(name.constData()))));
-        if (value) {
-            qputenv(name.constData(), *value);
+QList<DisplayChoice> displayChoices(const Environment& environment, const QStringList& arguments,
+                                    bool waylandPluginInstalled) {
+    QList<DisplayChoice> choices;
+    const QString platforms = platformList(environment, arguments);
+    for (const QString& entry : platforms.split(u';', Qt::SkipEmptyParts)) {
+        const QString plugin = entry.section(u':', 0, 0).trimmed().toLower();
+        if (plugin.isEmpty()) {
+            continue;
+        }
+        if (plugin == QLatin1String("xcb")) {
+            // The X11 plugin takes -display before DISPLAY.
+            const std::optional<QString> named = argumentValue(arguments, QLatin1String("display"));
+            choices.append({DisplayChoice::X11,
+                            named ? named->toLocal8Bit() : environment("DISPLAY").value_or("")});
+        } else if (plugin.startsWith(QLatin1String("wayland"))) {
+            choices.append(
+                {waylandPluginInstalled ? DisplayChoice::Wayland : DisplayChoice::NoWaylandPlugin,
+                 environment("WAYLAND_DISPLAY").value_or("")});
         } else {
-            qunsetenv(name.constData());
+            choices.append({DisplayChoice::NoneNeeded, entry.toLocal8Bit()});
+            break;
         }
     }
-    return std::nullopt;
+    return choices;
 }
 
 std::optional<int> beforeApplication(int argc, char** argv) {
     TerminationSignals::install();
-    if (const std::optional<int> refused = applyEnvironmentRules()) {
+    if (const std::optional<int> refused = EnvironmentRules::apply()) {
         return refused;
     }
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    if (!hasDisplay(processEnvironment, arguments)) {
+    if (!hasDisplay(EnvironmentRules::processEnvironment, arguments)) {
         tell(QStringLiteral("no display: start it from a desktop session"));
+        return 1;
+    }
+    const QList<DisplayChoice> choices = displayChoices(
+        EnvironmentRules::processEnvironment, arguments,
+        platformList(EnvironmentRules::processEnvironment, arguments).contains(u"wayland") &&
+            waylandPluginInstalled());
+    if (const QString problem = unreachableDisplay(choices); !problem.isNull()) {
+        tell(problem);
         return 1;
     }
 

@@ -1,40 +1,49 @@
 #pragma once
 
+#include "platform/core/EnvironmentRules.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QPair>
 #include <QString>
+#include <QStringList>
 
-#include <functional>
 #include <optional>
 
 // What the program checks before the application object exists: a home folder, XDG paths
-// that follow the rules, a display, and a session bus that answers. Each decision is a pure
-// function of the environment; beforeApplication() applies them to this process.
+// that follow the rules (platform/core/EnvironmentRules), a display that answers, and a
+// session bus that answers. Each decision is a pure function of the environment;
+// beforeApplication() applies them to this process.
 namespace StartupChecks {
 
-using Environment = std::function<std::optional<QByteArray>(const char* name)>;
-
-// The XDG variables to change: a relative path is ignored (the variable unset, so every
-// library falls back to its default), relative entries are dropped from the folder lists.
-// Each pair is a name and its new value (nullopt: unset).
-QList<QPair<QByteArray, std::optional<QByteArray>>> xdgCorrections(const Environment& environment);
-
-// Why the program cannot start without a usable HOME, or a null string when it can.
-QString homeProblem(const Environment& environment);
+using Environment = EnvironmentRules::Environment;
 
 // Whether the environment names a display the toolkit can reach: DISPLAY, WAYLAND_DISPLAY,
 // or a platform plugin (QT_QPA_PLATFORM, or -platform among the arguments) that needs none.
 bool hasDisplay(const Environment& environment, const QStringList& arguments);
 
-// HOME and the XDG rules for this process (what every way into the program needs, the
-// command line too): a status to exit with, after one clear line on stderr, when HOME is
-// unusable; relative XDG paths are dropped, and said so.
-std::optional<int> applyEnvironmentRules();
+// A display the toolkit's platform plugins open, in the order the toolkit tries them: its
+// own choice (Wayland when WAYLAND_DISPLAY or XDG_SESSION_TYPE names it, then X11), or
+// QT_QPA_PLATFORM, or -platform.
+struct DisplayChoice {
+    enum Kind {
+        X11,              // name: -display or DISPLAY; empty when neither is set
+        Wayland,          // name: WAYLAND_DISPLAY; empty for the default, wayland-0
+        NoWaylandPlugin,  // the toolkit skips Wayland: no plugin for it is installed
+        NoneNeeded,       // a plugin that opens no display (offscreen …) or one not checked here
+    };
+    Kind kind = NoneNeeded;
+    QByteArray name;
+    bool operator==(const DisplayChoice& other) const {
+        return kind == other.kind && name == other.name;
+    }
+};
+// The toolkit stops at the first plugin that starts, so the list ends at a NoneNeeded one.
+QList<DisplayChoice> displayChoices(const Environment& environment, const QStringList& arguments,
+                                    bool waylandPluginInstalled);
 
-// For the windowed program: the termination watchdog, the environment rules, a display and
-// the session bus probe. A status to exit with (after one clear line on stderr) when the
-// program must not start.
+// For the windowed program: the termination watchdog, the environment rules, a display that
+// answers and the session bus probe. A status to exit with (after one clear line on stderr)
+// when the program must not start.
 std::optional<int> beforeApplication(int argc, char** argv);
 
 }  // namespace StartupChecks

@@ -1,7 +1,8 @@
 #include "platform/ui/TrayAvailability.h"
 
+#include "platform/ui/DisplayProbe.h"
+
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
@@ -20,6 +21,8 @@ namespace {
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 constexpr int kBusTimeoutMs = 2000;
+// The start has found the display answering by now; the login helper and a diagnosis have not.
+constexpr std::chrono::milliseconds kDisplayTimeout{3000};
 
 bool hostRegistered(QDBusConnection& bus) {
     QDBusMessage get = QDBusMessage::createMethodCall(
@@ -33,10 +36,20 @@ bool hostRegistered(QDBusConnection& bus) {
     return qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
 }
 
+// Asked of the bus with the same bound as the watcher (the interface's own question waits
+// the library's 25 s on a bus that does not answer).
+bool watcherRegistered(QDBusConnection& bus) {
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    ask << kWatcherService;
+    const QDBusMessage reply = bus.call(ask, QDBus::Block, kBusTimeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+}
+
 void readWatcher(TrayAvailability::State& state) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
-    state.watcher = names && names->isServiceRegistered(kWatcherService);
+    state.watcher = bus.isConnected() && watcherRegistered(bus);
     state.hostRegistered = state.watcher && hostRegistered(bus);
 }
 
@@ -55,12 +68,12 @@ struct TrayAvailability::X11Watch {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) {
             return false;
         }
-        connection = xcb_connect(nullptr, &screenNumber);
-        if (xcb_connection_has_error(connection)) {
-            xcb_disconnect(connection);
-            connection = nullptr;
+        const DisplayProbe::X11Connection made = DisplayProbe::connectX11({}, kDisplayTimeout);
+        if (!made.connection) {
             return false;
         }
+        connection = made.connection;
+        screenNumber = made.screen;
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
         for (int i = 0; i < screenNumber && screens.rem; ++i) {
             xcb_screen_next(&screens);

@@ -113,15 +113,23 @@ private Q_SLOTS:
         const QByteArray mute = muteSocket(QStringLiteral("mute-session-bus"));
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + mute);
         QCOMPARE(SessionBusProbe::avoidMuteSessionBus(200), Answer::Mute);
-        QVERIFY(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
-        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray());
+        QCOMPARE(SessionBusProbe::silencedAddress(), "unix:path=" + mute);
+        // Clients now find nothing listening and fail at once. (An empty address would read as
+        // none at all, and a client with a display would start a bus of its own.)
+        QVERIFY(!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"));
+        QCOMPARE(SessionBusProbe::probe(SessionBusProbe::sessionEndpoints(), 200),
+                 Answer::Unreachable);
         // Unset, the runtime folder's bus socket is what clients use.
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
         QVERIFY(!muteSocket(QStringLiteral("../runtime/bus")).isEmpty());
         QCOMPARE(SessionBusProbe::sessionEndpoints(), (Endpoints{{false, runtime + "/bus"}}));
         QCOMPARE(SessionBusProbe::avoidMuteSessionBus(200), Answer::Mute);
-        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray());
+        QCOMPARE(SessionBusProbe::probe(SessionBusProbe::sessionEndpoints(), 200),
+                 Answer::Unreachable);
+        // Empty reads as unset, as clients read it: the runtime folder's socket again.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray());
+        QCOMPARE(SessionBusProbe::sessionEndpoints(), (Endpoints{{false, runtime + "/bus"}}));
     }
 };
 

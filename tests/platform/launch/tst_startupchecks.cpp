@@ -47,7 +47,7 @@ private Q_SLOTS:
         QFETCH(Variables, environment);
         QFETCH(QString, expected);
         QStringList got;
-        for (const auto& [name, value] : StartupChecks::xdgCorrections(from(environment))) {
+        for (const auto& [name, value] : EnvironmentRules::xdgCorrections(from(environment))) {
             got << (value ? QString::fromLatin1(name + '=' + *value)
                           : QString::fromLatin1(name) + QStringLiteral(" unset"));
         }
@@ -65,7 +65,7 @@ private Q_SLOTS:
     void home() {
         QFETCH(Variables, environment);
         QFETCH(bool, refused);
-        const QString problem = StartupChecks::homeProblem(from(environment));
+        const QString problem = EnvironmentRules::homeProblem(from(environment));
         QCOMPARE(!problem.isNull(), refused);
         if (refused) {
             QVERIFY2(problem.contains(QStringLiteral("HOME")), qPrintable(problem));
