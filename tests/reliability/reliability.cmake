@@ -20,3 +20,5 @@ lumenswap_add_reliability_test(tst_mutebus
     ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap> LUMENSWAP_HELPER=$<TARGET_FILE:lumenswaphelper>)
 lumenswap_add_reliability_test(tst_concurrenttoggles
     ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap> QT_QPA_PLATFORM=offscreen)
+lumenswap_add_reliability_test(tst_keyfileflood
+    ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap> QT_QPA_PLATFORM=offscreen)
