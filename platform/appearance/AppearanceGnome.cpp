@@ -2,6 +2,7 @@
 #include "platform/appearance/AppearanceGnome.h"
 #include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/GSettingsKey.h"
+#include "platform/appearance/GSettingsWatch.h"
 #include "platform/appearance/GtkThemePair.h"
 
 #include <memory>
@@ -11,8 +12,8 @@
 
 namespace {
 
-const char kSchemaId[] = "org.gnome.desktop.interface";
-const char kColorScheme[] = "color-scheme";
+using AppearanceGnome::kColorSchemeKey;
+const char* const kSchemaId = AppearanceGnome::kInterfaceSchema;
 const char kGtkTheme[] = "gtk-theme";
 const QLatin1String kPreferDark("prefer-dark");
 const QLatin1String kDefault("default");
@@ -49,7 +50,7 @@ public:
     QString name() const override { return QStringLiteral("GNOME"); }
 
     std::optional<bool> isDark() override {
-        const InterfaceSettings settings = InterfaceSettings::open();
+        const InterfaceSettings& settings = this->settings();
         const std::optional<bool> dark = settings.isDark();
         if (!dark) {
             fail(settings.gtkTheme ? noPartner(settings.gtkTheme->value()) : notInstalled());
@@ -58,7 +59,7 @@ public:
     }
 
     bool setDark(bool dark) override {
-        InterfaceSettings settings = InterfaceSettings::open();
+        InterfaceSettings& settings = this->settings();
         const std::optional<bool> currentDark = settings.isDark();
         if (!currentDark) {
             return fail(settings.gtkTheme ? noPartner(settings.gtkTheme->value()) : notInstalled());
@@ -83,13 +84,35 @@ public:
         return failure.isEmpty() || fail(failure);
     }
 
+    std::vector<Reading> readings() override {
+        return {AppearanceGnome::reading(kSchemaId, kColorSchemeKey),
+                AppearanceGnome::reading(kSchemaId, kGtkTheme)};
+    }
+
+    std::unique_ptr<Watch> watch(std::function<void()> changed) override {
+        return std::make_unique<GSettingsWatch>(
+            std::vector<GSettingsWatch::Key>{{kSchemaId, kColorSchemeKey}, {kSchemaId, kGtkTheme}},
+            std::move(changed));
+    }
+
 private:
+    // Opened once for the backend's life: a switch reads, writes and reads back through the
+    // same keys.
+    InterfaceSettings& settings() {
+        if (!m_settings) {
+            m_settings = InterfaceSettings::open();
+        }
+        return *m_settings;
+    }
+
     static QString noPartner(const QString& theme) {
         return QStringLiteral(
                    "This system's GNOME settings have no color-scheme key, and the GTK theme "
                    "\u201c%1\u201d has no known light or dark partner.")
             .arg(theme);
     }
+
+    std::optional<InterfaceSettings> m_settings;
 };
 
 // A desktop without a backend of its own: the color-scheme key that the GTK portal serves.
@@ -100,7 +123,7 @@ public:
     QString name() const override { return QStringLiteral("color-scheme"); }
 
     std::optional<bool> isDark() override {
-        const std::optional<GSettingsKey> key = AppearanceGnome::openColorScheme();
+        const std::optional<GSettingsKey>& key = colorScheme();
         if (!key) {
             fail(notInstalled());
             return std::nullopt;
@@ -109,7 +132,7 @@ public:
     }
 
     bool setDark(bool dark) override {
-        std::optional<GSettingsKey> key = AppearanceGnome::openColorScheme();
+        std::optional<GSettingsKey>& key = colorScheme();
         if (!key) {
             return fail(notInstalled());
         }
@@ -120,7 +143,25 @@ public:
         return failure.isEmpty() || fail(failure);
     }
 
+    std::vector<Reading> readings() override {
+        return {AppearanceGnome::reading(kSchemaId, kColorSchemeKey)};
+    }
+
+    std::unique_ptr<Watch> watch(std::function<void()> changed) override {
+        return std::make_unique<GSettingsWatch>(
+            std::vector<GSettingsWatch::Key>{{kSchemaId, kColorSchemeKey}}, std::move(changed));
+    }
+
 private:
+    // Opened once for the backend's life, as GNOME's keys are.
+    std::optional<GSettingsKey>& colorScheme() {
+        if (!m_opened) {
+            m_colorScheme = AppearanceGnome::openColorScheme();
+            m_opened = true;
+        }
+        return m_colorScheme;
+    }
+
     QString notInstalled() const {
         const QString desktop = m_desktop.isEmpty()
                                     ? QStringLiteral("No desktop is named in XDG_CURRENT_DESKTOP")
@@ -135,6 +176,8 @@ private:
     }
 
     QString m_desktop;
+    std::optional<GSettingsKey> m_colorScheme;
+    bool m_opened = false;
 };
 
 // Desktops that keep their appearance in GNOME's interface settings. Pantheon is not one:
@@ -157,7 +200,14 @@ std::unique_ptr<Appearance> createColorSchemeOnly(const QString& desktop) {
 }
 
 std::optional<GSettingsKey> openColorScheme() {
-    return GSettingsKey::open(kSchemaId, kColorScheme);
+    return GSettingsKey::open(kSchemaId, kColorSchemeKey);
+}
+
+Appearance::Reading reading(const char* schemaId, const char* key) {
+    const std::optional<GSettingsKey> setting = GSettingsKey::open(schemaId, key);
+    return {QStringLiteral("%1 %2").arg(QLatin1String(schemaId), QLatin1String(key)),
+            setting ? QStringLiteral("'%1'").arg(setting->value())
+                    : QStringLiteral("(schema or key not installed)")};
 }
 
 bool isDarkColorScheme(const QString& value) {

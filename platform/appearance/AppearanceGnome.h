@@ -12,6 +12,9 @@
 
 namespace AppearanceGnome {
 
+inline constexpr char kInterfaceSchema[] = "org.gnome.desktop.interface";
+inline constexpr char kColorSchemeKey[] = "color-scheme";
+
 // The GNOME backend: GSettings org.gnome.desktop.interface (color-scheme, kept in step with a
 // paired gtk-theme). Other desktops that honour that key use it beside their own setting.
 std::unique_ptr<Appearance> create();
@@ -24,6 +27,8 @@ std::unique_ptr<Appearance> createColorSchemeOnly(const QString& desktop);
 // org.gnome.desktop.interface color-scheme, when this system installs a schema that has it.
 std::optional<GSettingsKey> openColorScheme();
 bool isDarkColorScheme(const QString& value);
+// A string key and its value now, quoted as gsettings prints it, for a backend's readings().
+Appearance::Reading reading(const char* schemaId, const char* key);
 // The color-scheme value for `dark`: 'prefer-dark', or going light 'default' (what GNOME's own
 // switch writes) unless the value already is a light one.
 QString colorSchemeFor(const QString& current, bool dark);

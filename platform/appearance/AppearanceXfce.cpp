@@ -3,15 +3,20 @@
 #include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/DesktopCommand.h"
 #include "platform/appearance/GSettingsKey.h"
+#include "platform/appearance/GSettingsWatch.h"
 #include "platform/appearance/GtkThemePair.h"
+#include "platform/appearance/XfconfWatch.h"
 #include "platform/core/Notices.h"
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
 const QString kTool = QStringLiteral("xfconf-query");
+const QString kChannel = QStringLiteral("xsettings");
+const QString kProperty = QStringLiteral("/Net/ThemeName");
 const QString kPropertyName = QStringLiteral("xsettings /Net/ThemeName");
 const QStringList kThemeProperty = {QStringLiteral("-c"), QStringLiteral("xsettings"),
                                     QStringLiteral("-p"), QStringLiteral("/Net/ThemeName")};
@@ -37,6 +42,16 @@ std::optional<bool> isDarkTheme(const QString& theme) {
     return darkMember ? std::optional<bool>(*darkMember == theme) : std::nullopt;
 }
 
+// The theme on xfconf and GNOME's colour scheme, each told by its own service.
+struct XfceWatch final : Appearance::Watch {
+    XfceWatch(const std::function<void()>& changed)
+        : theme(kChannel, kProperty, changed),
+          colorScheme({{AppearanceGnome::kInterfaceSchema, AppearanceGnome::kColorSchemeKey}},
+                      changed) {}
+    XfconfWatch theme;
+    GSettingsWatch colorScheme;
+};
+
 struct Theme {
     QString name;
     bool exists = true;  // false: xsettings names no theme yet
@@ -56,7 +71,7 @@ public:
         if (const std::optional<bool> dark = isDarkTheme(theme->name)) {
             return dark;
         }
-        if (const std::optional<GSettingsKey> colorScheme = AppearanceGnome::openColorScheme()) {
+        if (const std::optional<GSettingsKey>& colorScheme = this->colorScheme()) {
             return AppearanceGnome::isDarkColorScheme(colorScheme->value());
         }
         fail(noPartnerNoColorScheme(theme->name));
@@ -69,7 +84,7 @@ public:
         if (!theme || !currentDark) {
             return false;  // readTheme() or isDark() said why
         }
-        std::optional<GSettingsKey> colorScheme = AppearanceGnome::openColorScheme();
+        std::optional<GSettingsKey>& colorScheme = this->colorScheme();
         const std::optional<QString> paired = counterpart(theme->name, dark);
 
         AppearanceMemory::Settings current{{kPropertyName, theme->name}};
@@ -115,7 +130,35 @@ public:
         return true;
     }
 
+    std::vector<Reading> readings() override {
+        // The tool is asked only on its own desktop: asking may start the desktop's services.
+        QString failure;
+        const std::optional<DesktopCommand::Output> output =
+            DesktopCommand::run(kTool, kThemeProperty, &failure);
+        const QString theme =
+            !output ? QStringLiteral("(%1 did not run)").arg(kTool)
+            : output->exitCode != 0
+                ? QStringLiteral("(not set: %1)").arg(output->standardError.trimmed())
+                : output->standardOutput.trimmed();
+        return {{QStringLiteral("xfconf ") + kPropertyName, theme},
+                AppearanceGnome::reading(AppearanceGnome::kInterfaceSchema,
+                                         AppearanceGnome::kColorSchemeKey)};
+    }
+
+    std::unique_ptr<Watch> watch(std::function<void()> changed) override {
+        return std::make_unique<XfceWatch>(changed);
+    }
+
 private:
+    // GNOME's colour scheme, opened once for the backend's life.
+    std::optional<GSettingsKey>& colorScheme() {
+        if (!m_colorSchemeOpened) {
+            m_colorScheme = AppearanceGnome::openColorScheme();
+            m_colorSchemeOpened = true;
+        }
+        return m_colorScheme;
+    }
+
     // The theme xsettings names; a missing property is the default theme, created on the
     // first switch.
     std::optional<Theme> readTheme() {
@@ -175,6 +218,9 @@ private:
                    "and GNOME's colour-scheme setting is not installed.")
             .arg(theme);
     }
+
+    bool m_colorSchemeOpened = false;
+    std::optional<GSettingsKey> m_colorScheme;
 };
 
 const Appearance::Registrar registrar({QStringLiteral("XFCE")},

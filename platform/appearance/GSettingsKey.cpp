@@ -61,6 +61,31 @@ QString GSettingsKey::value() const {
     return result;
 }
 
+namespace {
+
+struct ChangeHandler {
+    void (*changed)(void*);
+    void* data;
+};
+
+void changedTrampoline(GSettings*, gchar*, gpointer handler) {
+    const auto* call = static_cast<const ChangeHandler*>(handler);
+    call->changed(call->data);
+}
+
+void freeHandler(gpointer handler, GClosure*) {
+    delete static_cast<ChangeHandler*>(handler);
+}
+
+}  // namespace
+
+void GSettingsKey::onChanged(void (*changed)(void* data), void* data) {
+    const QByteArray signal = QByteArray("changed::") + m_key;
+    gio().g_signal_connect_data(m_settings.get(), signal.constData(), G_CALLBACK(changedTrampoline),
+                                new ChangeHandler{changed, data}, freeHandler, GConnectFlags(0));
+    value();
+}
+
 bool GSettingsKey::set(const QString& value) {
     return gio().g_settings_set_string(m_settings.get(), m_key, value.toUtf8().constData());
 }
@@ -72,13 +97,8 @@ void GSettingsKey::sync() {
 }
 
 bool GSettingsKey::write(const QString& value) {
-    const bool accepted = set(value);
-    sync();
-    if (!accepted) {
-        return false;
-    }
-    const std::optional<GSettingsKey> check = reopened();
-    return check && check->value() == value;
+    QString failed;
+    return writeAll({{this, value}}, &failed);
 }
 
 bool GSettingsKey::writeAll(const std::vector<std::pair<GSettingsKey*, QString>>& writes,
@@ -111,9 +131,10 @@ bool GSettingsKey::writeAll(const std::vector<std::pair<GSettingsKey*, QString>>
         gio().g_settings_apply(settings.get());
     }
     sync();
+    // Read back through the keys themselves, which are not in delay mode: once the change sets
+    // are synced, they read what the backend really holds.
     for (const auto& [key, value] : writes) {
-        const std::optional<GSettingsKey> check = key->reopened();
-        if (!check || check->value() != value) {
+        if (key->value() != value) {
             *failed = key->name();
             return false;
         }

@@ -26,6 +26,8 @@ struct GioLibrary {
     decltype(&::g_settings_delay) g_settings_delay = nullptr;
     decltype(&::g_settings_apply) g_settings_apply = nullptr;
     decltype(&::g_object_unref) g_object_unref = nullptr;
+    decltype(&::g_signal_connect_data) g_signal_connect_data = nullptr;
+    decltype(&::g_signal_handler_disconnect) g_signal_handler_disconnect = nullptr;
     decltype(&::g_variant_type_equal) g_variant_type_equal = nullptr;
     decltype(&::g_free) g_free = nullptr;
 

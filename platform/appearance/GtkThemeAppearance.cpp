@@ -3,6 +3,7 @@
 #include "platform/appearance/AppearanceGnome.h"
 #include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/GSettingsKey.h"
+#include "platform/appearance/GSettingsWatch.h"
 #include "platform/appearance/GtkThemePair.h"
 #include "platform/core/Notices.h"
 
@@ -31,8 +32,22 @@ QString GtkThemeAppearance::notInstalled() const {
         .arg(m_name, QLatin1String(m_schemaId));
 }
 
+std::optional<GSettingsKey>& GtkThemeAppearance::theme() {
+    if (!m_opened) {
+        m_theme = GSettingsKey::open(m_schemaId, kGtkTheme);
+        m_colorScheme = AppearanceGnome::openColorScheme();
+        m_opened = true;
+    }
+    return m_theme;
+}
+
+std::optional<GSettingsKey>& GtkThemeAppearance::colorScheme() {
+    theme();
+    return m_colorScheme;
+}
+
 std::optional<bool> GtkThemeAppearance::isDark() {
-    const std::optional<GSettingsKey> theme = GSettingsKey::open(m_schemaId, kGtkTheme);
+    const std::optional<GSettingsKey>& theme = this->theme();
     if (!theme) {
         fail(notInstalled());
         return std::nullopt;
@@ -40,7 +55,7 @@ std::optional<bool> GtkThemeAppearance::isDark() {
     if (const std::optional<bool> paired = GtkThemePair::isDark(theme->value())) {
         return paired;
     }
-    if (const std::optional<GSettingsKey> colorScheme = AppearanceGnome::openColorScheme()) {
+    if (const std::optional<GSettingsKey>& colorScheme = this->colorScheme()) {
         return AppearanceGnome::isDarkColorScheme(colorScheme->value());
     }
     fail(QStringLiteral("The GTK theme \u201c%1\u201d has no known light or dark partner, and "
@@ -50,12 +65,12 @@ std::optional<bool> GtkThemeAppearance::isDark() {
 }
 
 bool GtkThemeAppearance::setDark(bool dark) {
-    std::optional<GSettingsKey> theme = GSettingsKey::open(m_schemaId, kGtkTheme);
+    std::optional<GSettingsKey>& theme = this->theme();
     const std::optional<bool> currentDark = isDark();
     if (!theme || !currentDark) {
         return false;  // isDark() said why
     }
-    std::optional<GSettingsKey> colorScheme = AppearanceGnome::openColorScheme();
+    std::optional<GSettingsKey>& colorScheme = this->colorScheme();
     const QString themeName = theme->value();
     const std::optional<bool> paired = GtkThemePair::isDark(themeName);
 
@@ -77,4 +92,18 @@ bool GtkThemeAppearance::setDark(bool dark) {
                         noPartnerText(themeName));
     }
     return true;
+}
+
+std::vector<Appearance::Reading> GtkThemeAppearance::readings() {
+    return {AppearanceGnome::reading(m_schemaId, kGtkTheme),
+            AppearanceGnome::reading(AppearanceGnome::kInterfaceSchema,
+                                     AppearanceGnome::kColorSchemeKey)};
+}
+
+std::unique_ptr<Appearance::Watch> GtkThemeAppearance::watch(std::function<void()> changed) {
+    return std::make_unique<GSettingsWatch>(
+        std::vector<GSettingsWatch::Key>{
+            {m_schemaId, kGtkTheme},
+            {AppearanceGnome::kInterfaceSchema, AppearanceGnome::kColorSchemeKey}},
+        std::move(changed));
 }
