@@ -22,6 +22,7 @@ AppearanceService::AppearanceService(AppearanceController& appearance, QObject* 
 
 AppearanceService::~AppearanceService() {
     if (!m_path.isEmpty()) {
+        m_bus.unregisterService(m_service);
         m_bus.unregisterObject(m_path);
     }
 }

@@ -1,9 +1,11 @@
 #include "platform/appearance/Appearance.h"
 #include "platform/appearance/AppearanceGnome.h"
 #include "platform/appearance/AppearanceMemory.h"
+#include "platform/appearance/ColorScheme.h"
 #include "platform/appearance/GSettingsKey.h"
 #include "platform/appearance/GSettingsWatch.h"
 #include "platform/appearance/GtkThemePair.h"
+#include "platform/appearance/SettingsSwitch.h"
 
 #include <memory>
 #include <optional>
@@ -12,11 +14,9 @@
 
 namespace {
 
-using AppearanceGnome::kColorSchemeKey;
-const char* const kSchemaId = AppearanceGnome::kInterfaceSchema;
+const char* const kSchemaId = ColorScheme::kSchema;
+const char* const kColorSchemeKey = ColorScheme::kKey;
 const char kGtkTheme[] = "gtk-theme";
-const QLatin1String kPreferDark("prefer-dark");
-const QLatin1String kDefault("default");
 
 QString notInstalled() {
     return QStringLiteral("The GNOME interface settings (%1) are not installed.")
@@ -31,12 +31,12 @@ struct InterfaceSettings {
 
     // Neither key when the schema is not installed.
     static InterfaceSettings open() {
-        return {AppearanceGnome::openColorScheme(), GSettingsKey::open(kSchemaId, kGtkTheme)};
+        return {ColorScheme::open(), GSettingsKey::open(kSchemaId, kGtkTheme)};
     }
 
     std::optional<bool> isDark() const {
         if (colorScheme) {
-            return AppearanceGnome::isDarkColorScheme(colorScheme->value());
+            return ColorScheme::isDark(colorScheme->value());
         }
         if (gtkTheme) {
             return GtkThemePair::isDark(gtkTheme->value());
@@ -64,12 +64,12 @@ public:
         if (!currentDark) {
             return fail(settings.gtkTheme ? noPartner(settings.gtkTheme->value()) : notInstalled());
         }
-        std::vector<GSettingsKey*> keys;
+        std::vector<Setting*> keys;
         AppearanceMemory::Settings planned;
         if (settings.colorScheme) {
             keys.push_back(&*settings.colorScheme);
             planned.insert(settings.colorScheme->name(),
-                           AppearanceGnome::colorSchemeFor(settings.colorScheme->value(), dark));
+                           ColorScheme::valueFor(settings.colorScheme->value(), dark));
         }
         if (settings.gtkTheme) {
             // The legacy theme follows only when it is in step with the appearance being left;
@@ -80,13 +80,13 @@ public:
             planned.insert(settings.gtkTheme->name(),
                            inStep ? GtkThemePair::counterpart(theme, dark).value_or(theme) : theme);
         }
-        const QString failure = AppearanceGnome::switchKeys(keys, *currentDark, dark, planned);
+        const QString failure = SettingsSwitch::run(keys, *currentDark, dark, planned);
         return failure.isEmpty() || fail(failure);
     }
 
     std::vector<Reading> readings() override {
-        return {AppearanceGnome::reading(kSchemaId, kColorSchemeKey),
-                AppearanceGnome::reading(kSchemaId, kGtkTheme)};
+        return {ColorScheme::reading(kSchemaId, kColorSchemeKey),
+                ColorScheme::reading(kSchemaId, kGtkTheme)};
     }
 
     std::unique_ptr<Watch> watch(std::function<void()> changed) override {
@@ -128,7 +128,7 @@ public:
             fail(notInstalled());
             return std::nullopt;
         }
-        return AppearanceGnome::isDarkColorScheme(key->value());
+        return ColorScheme::isDark(key->value());
     }
 
     bool setDark(bool dark) override {
@@ -137,14 +137,14 @@ public:
             return fail(notInstalled());
         }
         const QString value = key->value();
-        const QString failure = AppearanceGnome::switchKeys(
-            {&*key}, AppearanceGnome::isDarkColorScheme(value), dark,
-            {{key->name(), AppearanceGnome::colorSchemeFor(value, dark)}});
+        const QString failure =
+            SettingsSwitch::run({&*key}, ColorScheme::isDark(value), dark,
+                                {{key->name(), ColorScheme::valueFor(value, dark)}});
         return failure.isEmpty() || fail(failure);
     }
 
     std::vector<Reading> readings() override {
-        return {AppearanceGnome::reading(kSchemaId, kColorSchemeKey)};
+        return {ColorScheme::reading(kSchemaId, kColorSchemeKey)};
     }
 
     std::unique_ptr<Watch> watch(std::function<void()> changed) override {
@@ -156,7 +156,7 @@ private:
     // Opened once for the backend's life, as GNOME's keys are.
     std::optional<GSettingsKey>& colorScheme() {
         if (!m_opened) {
-            m_colorScheme = AppearanceGnome::openColorScheme();
+            m_colorScheme = ColorScheme::open();
             m_opened = true;
         }
         return m_colorScheme;
@@ -197,63 +197,6 @@ std::unique_ptr<Appearance> create() {
 
 std::unique_ptr<Appearance> createColorSchemeOnly(const QString& desktop) {
     return std::make_unique<ColorSchemeOnlyAppearance>(desktop);
-}
-
-std::optional<GSettingsKey> openColorScheme() {
-    return GSettingsKey::open(kSchemaId, kColorSchemeKey);
-}
-
-Appearance::Reading reading(const char* schemaId, const char* key) {
-    const std::optional<GSettingsKey> setting = GSettingsKey::open(schemaId, key);
-    return {QStringLiteral("%1 %2").arg(QLatin1String(schemaId), QLatin1String(key)),
-            setting ? QStringLiteral("'%1'").arg(setting->value())
-                    : QStringLiteral("(schema or key not installed)")};
-}
-
-bool isDarkColorScheme(const QString& value) {
-    return value == kPreferDark;
-}
-
-QString colorSchemeFor(const QString& current, bool dark) {
-    if (dark) {
-        return kPreferDark;
-    }
-    return isDarkColorScheme(current) ? QString(kDefault) : current;
-}
-
-AppearanceMemory::Settings valuesOf(const std::vector<GSettingsKey*>& keys) {
-    AppearanceMemory::Settings values;
-    for (const GSettingsKey* key : keys) {
-        values.insert(key->name(), key->value());
-    }
-    return values;
-}
-
-QString switchKeys(const std::vector<GSettingsKey*>& keys, bool currentDark, bool dark,
-                   const AppearanceMemory::Settings& planned) {
-    const AppearanceMemory::Settings current = valuesOf(keys);
-    const AppearanceMemory::Settings target =
-        AppearanceMemory::plan(AppearanceMemory::load(), current, dark, planned);
-    std::vector<std::pair<GSettingsKey*, QString>> writes;
-    for (GSettingsKey* key : keys) {
-        const QString value = target.value(key->name(), key->value());
-        if (value != key->value()) {
-            writes.emplace_back(key, value);
-        }
-    }
-    if (writes.empty()) {
-        return {};
-    }
-    QString failed;
-    if (!GSettingsKey::writeAll(writes, &failed)) {
-        // dconf without a session bus accepts a write and loses it.
-        return QStringLiteral(
-                   "The desktop did not keep the new %1 setting (is the session's settings "
-                   "service, dconf, running?).")
-            .arg(failed);
-    }
-    AppearanceMemory::save({current, currentDark, target});
-    return {};
 }
 
 }  // namespace AppearanceGnome

@@ -96,6 +96,43 @@ void GSettingsKey::sync() {
     }
 }
 
+QString GSettingsKey::writeTogether(const Writes& writes) {
+    std::vector<std::pair<GSettingsKey*, QString>> keys;
+    for (const auto& [setting, value] : writes) {
+        keys.emplace_back(static_cast<GSettingsKey*>(setting), value);
+    }
+    QString failed;
+    return writeAll(keys, &failed) ? QString() : notKept(failed);
+}
+
+QString GSettingsKey::notKept(const QString& settingName) {
+    QByteArray store;
+    if (GioLibrary::get()) {
+        if (GSettingsBackend* backend = gio().g_settings_backend_get_default()) {
+            store = gio().g_type_name_from_instance(reinterpret_cast<GTypeInstance*>(backend));
+            gio().g_object_unref(backend);
+        }
+    }
+    const QString prefix =
+        QStringLiteral("The desktop did not keep the new %1 setting ").arg(settingName);
+    if (store.startsWith("DConf")) {
+        // dconf without a session bus accepts a write and loses it.
+        return prefix + QStringLiteral("(is the session's settings service, dconf, running?).");
+    }
+    if (store.contains("Keyfile")) {
+        return prefix + QStringLiteral(
+                            "(GSettings keeps it in a file here, %1/glib-2.0/settings/keyfile, "
+                            "which could not be written).")
+                            .arg(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    }
+    if (store.contains("Memory")) {
+        return prefix + QStringLiteral("(GSettings keeps settings in memory only here).");
+    }
+    return prefix +
+           QStringLiteral("(GSettings' store here, %1, refused it).")
+               .arg(store.isEmpty() ? QStringLiteral("unknown") : QString::fromLatin1(store));
+}
+
 bool GSettingsKey::write(const QString& value) {
     QString failed;
     return writeAll({{this, value}}, &failed);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/appearance/Setting.h"
+
 #include <QString>
 
 #include <memory>
@@ -13,17 +15,17 @@ typedef struct _GSettings GSettings;
 
 // One string key of an installed GSettings schema, opened safely: a missing schema or key is
 // nullopt rather than the abort that g_settings_new gives.
-class GSettingsKey {
+class GSettingsKey final : public Setting {
 public:
     static std::optional<GSettingsKey> open(const char* schemaId, const char* key);
 
-    QString value() const;
+    QString value() const override;
     // Queues the write; sync() flushes it to the backend.
     bool set(const QString& value);
     static void sync();
 
     // "org.gnome.desktop.interface color-scheme", for messages.
-    QString name() const {
+    QString name() const override {
         return QLatin1String(m_schemaId) + QLatin1Char(' ') + QLatin1String(m_key);
     }
     // Calls `changed(data)` from the main context that was the thread's default when the key
@@ -38,6 +40,13 @@ public:
     // its value.
     static bool writeAll(const std::vector<std::pair<GSettingsKey*, QString>>& writes,
                          QString* failed);
+
+    const char* kind() const override { return "GSettings"; }
+    // Through writeAll; a failure names the store GSettings really uses here.
+    QString writeTogether(const Writes& writes) override;
+    // Why a value did not stick, for the store this process's GSettings uses (dconf, its
+    // keyfile, memory).
+    static QString notKept(const QString& settingName);
 
 private:
     struct Unref {

@@ -1,10 +1,11 @@
 #include "platform/appearance/GtkThemeAppearance.h"
 
-#include "platform/appearance/AppearanceGnome.h"
+#include "platform/appearance/ColorScheme.h"
 #include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/GSettingsKey.h"
 #include "platform/appearance/GSettingsWatch.h"
 #include "platform/appearance/GtkThemePair.h"
+#include "platform/appearance/SettingsSwitch.h"
 #include "platform/core/Notices.h"
 
 #include <utility>
@@ -35,7 +36,7 @@ QString GtkThemeAppearance::notInstalled() const {
 std::optional<GSettingsKey>& GtkThemeAppearance::theme() {
     if (!m_opened) {
         m_theme = GSettingsKey::open(m_schemaId, kGtkTheme);
-        m_colorScheme = AppearanceGnome::openColorScheme();
+        m_colorScheme = ColorScheme::open();
         m_opened = true;
     }
     return m_theme;
@@ -56,7 +57,7 @@ std::optional<bool> GtkThemeAppearance::isDark() {
         return paired;
     }
     if (const std::optional<GSettingsKey>& colorScheme = this->colorScheme()) {
-        return AppearanceGnome::isDarkColorScheme(colorScheme->value());
+        return ColorScheme::isDark(colorScheme->value());
     }
     fail(QStringLiteral("The GTK theme \u201c%1\u201d has no known light or dark partner, and "
                         "GNOME's colour-scheme setting is not installed.")
@@ -74,15 +75,14 @@ bool GtkThemeAppearance::setDark(bool dark) {
     const QString themeName = theme->value();
     const std::optional<bool> paired = GtkThemePair::isDark(themeName);
 
-    std::vector<GSettingsKey*> keys{&*theme};
+    std::vector<Setting*> keys{&*theme};
     AppearanceMemory::Settings planned;
     planned.insert(theme->name(), paired ? *GtkThemePair::counterpart(themeName, dark) : themeName);
     if (colorScheme) {
         keys.push_back(&*colorScheme);
-        planned.insert(colorScheme->name(),
-                       AppearanceGnome::colorSchemeFor(colorScheme->value(), dark));
+        planned.insert(colorScheme->name(), ColorScheme::valueFor(colorScheme->value(), dark));
     }
-    const QString failure = AppearanceGnome::switchKeys(keys, *currentDark, dark, planned);
+    const QString failure = SettingsSwitch::run(keys, *currentDark, dark, planned);
     if (!failure.isEmpty()) {
         return fail(failure);
     }
@@ -95,15 +95,13 @@ bool GtkThemeAppearance::setDark(bool dark) {
 }
 
 std::vector<Appearance::Reading> GtkThemeAppearance::readings() {
-    return {AppearanceGnome::reading(m_schemaId, kGtkTheme),
-            AppearanceGnome::reading(AppearanceGnome::kInterfaceSchema,
-                                     AppearanceGnome::kColorSchemeKey)};
+    return {ColorScheme::reading(m_schemaId, kGtkTheme),
+            ColorScheme::reading(ColorScheme::kSchema, ColorScheme::kKey)};
 }
 
 std::unique_ptr<Appearance::Watch> GtkThemeAppearance::watch(std::function<void()> changed) {
     return std::make_unique<GSettingsWatch>(
-        std::vector<GSettingsWatch::Key>{
-            {m_schemaId, kGtkTheme},
-            {AppearanceGnome::kInterfaceSchema, AppearanceGnome::kColorSchemeKey}},
+        std::vector<GSettingsWatch::Key>{{m_schemaId, kGtkTheme},
+                                         {ColorScheme::kSchema, ColorScheme::kKey}},
         std::move(changed));
 }

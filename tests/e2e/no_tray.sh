@@ -53,9 +53,10 @@ grep -q "no tray on this desktop" "$work/lumenswap.log" ||
     fail "standard error does not say there is no tray"
 read -r wx wy ww wh < <(geometry "$main_window")
 shot no-tray-window "$wx" "$wy" "$ww" "$wh"
-# The application's icon is given to the first window of its own (not read at start).
-in_session xprop -id "$main_window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' ||
-    fail "the main window carries no icon (_NET_WM_ICON)"
+# The application's icon is given to the first window of its own (not read at start), as
+# that window shows: the property may reach the display server after its first paint.
+has_icon() { in_session xprop -id "$main_window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = '; }
+wait_for 10 "the main window's icon (_NET_WM_ICON)" has_icon
 
 # --- Switching three ways ------------------------------------------------------------------
 
