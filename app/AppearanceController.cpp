@@ -1,7 +1,9 @@
 #include "app/AppearanceController.h"
 
 #include "platform/appearance/Appearance.h"
+#include "platform/launch/TerminationSignals.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QThread>
 
@@ -82,7 +84,20 @@ void AppearanceController::request(Request request, std::function<void(const Out
     QMetaObject::invokeMethod(
         m_worker,
         [this, request, done = std::move(done)] {
-            const Outcome outcome = AppearanceSwitch::run(request);
+            Outcome outcome;
+            {
+                // A termination signal lets this switch end before the process does. Marked
+                // as switching before the check, so finish() either waits for it or it never
+                // starts.
+                const TerminationSignals::Hold hold;
+                m_switching = true;
+                if (m_finishing) {
+                    m_switching = false;
+                    return;
+                }
+                outcome = AppearanceSwitch::run(request);
+                m_switching = false;
+            }
             // Dropped with the controller, which waits for this thread before it goes.
             QMetaObject::invokeMethod(
                 this,
@@ -104,6 +119,14 @@ void AppearanceController::request(Request request, std::function<void(const Out
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+}
+
+void AppearanceController::finish(std::chrono::milliseconds timeout) {
+    m_finishing = true;
+    const QDeadlineTimer deadline(timeout);
+    while (m_switching && !deadline.hasExpired()) {
+        QThread::msleep(10);
+    }
 }
 
 void AppearanceController::start() {
