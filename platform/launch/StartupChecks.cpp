@@ -170,7 +170,7 @@ QList<DisplayChoice> displayChoices(const Environment& environment, const QStrin
                 {waylandPluginInstalled ? DisplayChoice::Wayland : DisplayChoice::NoWaylandPlugin,
                  environment("WAYLAND_DISPLAY").value_or("")});
         } else {
-            choices.append({DisplayChoice::NoneNeeded, entry.toLocal8Bit()});
+            choices.append({DisplayChoice::NoneNeeded, plugin.toLocal8Bit()});
             break;
         }
     }

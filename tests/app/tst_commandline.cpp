@@ -210,6 +210,65 @@ private Q_SLOTS:
         QCOMPARE(colorScheme(), scheme);
     }
 
+    // The command line follows the start's rules for HOME and the XDG folders, and GLib sees
+    // them the same way: a relative XDG_CONFIG_HOME is ignored (and said so), not a folder
+    // under the working one.
+    void followsTheStartsRulesForHomeAndXdg_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");  // null: unset
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("toggle, relative XDG_CONFIG_HOME")
+            << QStringList{"--toggle"} << QByteArray("XDG_CONFIG_HOME") << QByteArray("rel") << 0
+            << "XDG_CONFIG_HOME=rel holds a relative path";
+        QTest::newRow("status, relative XDG_CONFIG_HOME")
+            << QStringList{"--status"} << QByteArray("XDG_CONFIG_HOME") << QByteArray("rel") << 0
+            << "XDG_CONFIG_HOME=rel holds a relative path";
+        QTest::newRow("dark, HOME unset") << QStringList{"--dark"} << QByteArray("HOME")
+                                          << QByteArray() << 1 << "HOME is not set";
+        QTest::newRow("diagnose, relative HOME")
+            << QStringList{"--diagnose"} << QByteArray("HOME") << QByteArray("home") << 1
+            << "HOME (home) is not an absolute path";
+    }
+    void followsTheStartsRulesForHomeAndXdg() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        // GLib's own default for the relative XDG_CONFIG_HOME is HOME's .config: the test's.
+        QCOMPARE(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath() + "/.config");
+        QTemporaryDir working;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+        value.isNull()
+            ? environment.remove(QString::fromLatin1(variable))
+            : environment.insert(QString::fromLatin1(variable), QString::fromLatin1(value));
+        const QString before = colorScheme();
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(working.path());
+        process.start(qEnvironmentVariable("LUMENSWAP_PROGRAM"), arguments);
+        QVERIFY(process.waitForFinished(30000));
+        const QByteArray error = process.readAllStandardError();
+        QCOMPARE(process.exitCode(), exitCode);
+        QVERIFY2(error.startsWith("lumenswap: ") && error.contains(err.toUtf8()),
+                 error.constData());
+        QCOMPARE(error.count('\n'), 1);
+        QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        if (arguments.constFirst() == QLatin1String("--toggle")) {
+            QVERIFY(colorScheme() != before);
+            // Back as it was, for the tests after this one.
+            environment.insert(QString::fromLatin1(variable), qEnvironmentVariable(variable));
+            QCOMPARE(runProgram(arguments, environment).exitCode, 0);
+            QCOMPARE(colorScheme(), before);
+        } else {
+            QCOMPARE(colorScheme(), before);
+        }
+    }
+
     void helpNamesEveryOption() {
         const Run run =
             runProgram({QStringLiteral("--help")}, QProcessEnvironment::systemEnvironment());

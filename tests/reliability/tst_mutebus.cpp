@@ -6,8 +6,13 @@
 
 #include "BuildSettings.h"
 #include "ReliabilitySupport.h"
+#include "app/DefaultsKeys.h"
+#include "platform/appearance/tst_appearance_stand_in.h"
+#include "platform/instance/InstanceForwarding.h"
 #include "platform/instance/SingleInstance.h"
+#include "platform/storage/UserDefaults.h"
 #include "support/OwnProcess.h"
+#include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 
 #include <csignal>
@@ -18,9 +23,12 @@
 #include <unistd.h>
 
 // Session buses that stop answering: one that accepts and never says a word, one that
-// answers the first line of the handshake only, and one that answers the program's probe and
-// then stops (so the toolkit's own connection waits without end). The program still comes
-// up, or ends within a second of SIGTERM, and the login helper keeps its bound.
+// answers the first line of the handshake only, one that answers the program's probe and
+// then stops (so the toolkit's own connection waits without end), and a real bus stopped
+// under a running instance. The program still comes up, or ends within a second of SIGTERM,
+// the login helper keeps its bound, and every command says what did not answer within
+// seconds (before, a switch waited 40 s and more, --diagnose without end). A silent instance
+// is passed over as quickly; a slow switch is waited for.
 enum class Silence { Mute, AfterAuthentication, AfterTheProbe };
 Q_DECLARE_METATYPE(Silence)
 
@@ -100,6 +108,78 @@ class TestMuteBus : public QObject {
         QList<int> m_clients;
     };
 
+    // What a command may take on a bus that does not answer: the probe's 2 s, or the 2 s
+    // bound on each question, or the 3 s on the connection's set-up, and the start.
+    static constexpr qint64 kCommandWithinMs = 5000;
+
+    struct Command {
+        int status = -1;  // -1: it did not end normally
+        qint64 ms = 0;
+        QString out;
+        QString err;
+    };
+    // Runs the program on this thread's event loop, which the silent buses live on.
+    static Command command(const QStringList& arguments, const QProcessEnvironment& environment) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        QEventLoop loop;
+        connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(program("LUMENSWAP_PROGRAM"), arguments);
+        if (process.waitForStarted()) {
+            loop.exec();
+        }
+        Command done;
+        done.ms = clock.elapsed();
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        } else if (process.exitStatus() == QProcess::NormalExit) {
+            done.status = process.exitCode();
+        }
+        done.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        done.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return done;
+    }
+    static QString colorScheme() {
+        QFile file(qEnvironmentVariable("XDG_CONFIG_HOME") +
+                   QStringLiteral("/glib-2.0/settings/keyfile"));
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                if (line.startsWith("color-scheme=")) {
+                    return QString::fromUtf8(line.mid(int(qstrlen("color-scheme="))));
+                }
+            }
+        }
+        return QStringLiteral("(unset)");
+    }
+    // The instance on a real bus, with its first-run alert answered; up once its name is.
+    static bool startInstance(QProcess& instance, const PrivateSessionBus& bus,
+                              QProcessEnvironment environment) {
+        UserDefaults::resetStandard();
+        UserDefaults::standard().setBool(true, DefaultsKeys::alertSuppression);
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QString::fromUtf8(bus.address()));
+        instance.setProcessEnvironment(environment);
+        instance.start(program("LUMENSWAP_PROGRAM"), {});
+        if (!instance.waitForStarted()) {
+            return false;
+        }
+        const QString service =
+            InstanceForwarding::serviceName(QString::fromLatin1(BuildSettings::bundleIdentifier));
+        QElapsedTimer clock;
+        clock.start();
+        while (instance.state() == QProcess::Running && clock.elapsed() < 20000) {
+            if (bus.ownerPid(service) == instance.processId()) {
+                return true;
+            }
+            instance.waitForFinished(50);
+        }
+        return false;
+    }
+
     std::unique_ptr<Reliability::XServer> m_x;
     const QString m_id = QString::fromLatin1(BuildSettings::bundleIdentifier);
 
@@ -139,7 +219,10 @@ private Q_SLOTS:
         m_x = std::make_unique<Reliability::XServer>();
         QVERIFY2(!m_x->display().isEmpty(), "Xvfb did not start");
     }
-    void cleanup() { endHolder(m_id); }
+    void cleanup() {
+        endHolder(m_id);
+        UserDefaults::standard().removeObjectForKey(DefaultsKeys::alertSuppression);
+    }
 
     void programComesUpBesideAMuteBus_data() {
         QTest::addColumn<Silence>("silence");
@@ -223,6 +306,131 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::isRunning(m_id), 20000);
         qInfo("login helper, %s: done in %lld ms, the program started (pid %lld)",
               QTest::currentDataTag(), took, SingleInstance::holderPid(m_id));
+    }
+
+    // An instance on the bus, then the bus stopped: each command says the bus does not answer,
+    // a switch is made in the process, and a second start says the instance cannot be reached.
+    void commandsAnswerBesideAStoppedBus() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+        PrivateSessionBus bus(environment);
+        QVERIFY(!bus.address().isEmpty());
+        const qint64 daemon = bus.ownerPid(QStringLiteral("org.freedesktop.DBus"));
+        QVERIFY(isProcessOfThisTest(daemon));
+        QProcess instance;
+        QVERIFY(startInstance(instance, bus, environment));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QString::fromUtf8(bus.address()));
+        QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
+        const auto resume = qScopeGuard([daemon] { ::kill(pid_t(daemon), SIGCONT); });
+
+        const struct {
+            QStringList arguments;
+            int status;
+            const char* out;  // a part of it
+            const char* err;
+            const char* scheme;
+        } rows[] = {
+            {{"--toggle"}, 0, "", "does not answer", "'prefer-dark'"},
+            {{"--light"}, 0, "", "does not answer", "'default'"},
+            {{"--dark"}, 0, "", "does not answer", "'prefer-dark'"},
+            {{"--status"}, 0, "dark\n", "does not answer", "'prefer-dark'"},
+            {{"--diagnose"}, 1, "D-Bus: the session bus (", "does not answer", "'prefer-dark'"},
+            {{}, 0, "", "already running", "'prefer-dark'"},
+        };
+        for (const auto& row : rows) {
+            const Command run = command(row.arguments, environment);
+            const QString name = row.arguments.isEmpty() ? QStringLiteral("a second start")
+                                                         : row.arguments.constFirst();
+            qInfo("stopped bus, instance running: %s ends in %lld ms, status %d: %s",
+                  qPrintable(name), run.ms, run.status, qPrintable(run.err.trimmed()));
+            QVERIFY2(run.status == row.status, qPrintable(name + u' ' + run.err));
+            QVERIFY2(run.out.contains(QLatin1String(row.out)), qPrintable(run.out));
+            QVERIFY2(run.err.contains(QLatin1String(row.err)), qPrintable(run.err));
+            QCOMPARE(colorScheme(), QLatin1String(row.scheme));
+            QVERIFY2(run.ms < kCommandWithinMs, qPrintable(name));
+        }
+        ::kill(pid_t(daemon), SIGCONT);
+        instance.terminate();
+        QVERIFY(instance.waitForFinished(20000));
+        QCOMPARE(instance.exitCode(), 0);
+    }
+
+    // A bus that answers the command's probe and then not its real connection, whose set-up
+    // has no bound of its own: the command ends within its watch, saying so, with nothing done.
+    void commandsEndWhenTheBusFallsSilentAfterTheProbe_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("toggle") << "--toggle";
+        QTest::newRow("diagnose") << "--diagnose";
+    }
+    void commandsEndWhenTheBusFallsSilentAfterTheProbe() {
+        QFETCH(QString, option);
+        SilentBus bus(QDir::homePath() + QStringLiteral("/falls-silent-bus"));
+        bus.silence = Silence::AfterTheProbe;
+        // An instance holds the claim, so a switch is first handed over the bus.
+        const std::unique_ptr<SingleInstance> claim = SingleInstance::acquire(m_id);
+        QVERIFY(claim);
+        const QString before = colorScheme();
+        const Command run = command({option}, session(bus, false));
+        qInfo("bus silent after the probe: %s ends in %lld ms, status %d: %s", qPrintable(option),
+              run.ms, run.status, qPrintable(run.err.trimmed()));
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("stopped answering")), qPrintable(run.err));
+        QVERIFY(bus.connectionsPastAuthentication >= 1);
+        QCOMPARE(colorScheme(), before);
+        QVERIFY(run.ms < kCommandWithinMs);
+    }
+
+    // Silence is bounded, a slow switch is not: with a desktop tool that takes 3 s (more than
+    // the 2 s allowed for an answer that the instance is there), --toggle waits for the
+    // instance's reply. An instance that stops answering (SIGSTOP) is passed over within
+    // seconds, and the switch made here.
+    void aSlowSwitchIsWaitedForAStoppedInstanceIsNot() {
+        QTemporaryDir bin;
+        QVERIFY(StandIn::install(bin.path(), QStringLiteral("plasma-apply-colorscheme"),
+                                 "sleep 3\nprintf '[Colors:Window]\\nBackgroundNormal=41,44,48\\n' "
+                                 "> \"$XDG_CONFIG_HOME/kdeglobals\"\n"
+                                 "echo \"Successfully applied the color scheme $1 to your "
+                                 "current Plasma session\"\n"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        PrivateSessionBus bus(environment);
+        QVERIFY(!bus.address().isEmpty());
+        QProcessEnvironment kde = environment;
+        kde.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+        kde.insert(QStringLiteral("PATH"), bin.path() + QStringLiteral(":/usr/bin:/bin"));
+        const QString kdeglobals =
+            qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/kdeglobals");
+        QFile::remove(kdeglobals);
+        QProcess instance;
+        QVERIFY(startInstance(instance, bus, kde));
+        const auto resume =
+            qScopeGuard([&instance] { ::kill(pid_t(instance.processId()), SIGCONT); });
+
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QString::fromUtf8(bus.address()));
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+        Command run = command({QStringLiteral("--toggle")}, environment);
+        qInfo("a 3 s switch in the instance: --toggle ends in %lld ms, status %d", run.ms,
+              run.status);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QVERIFY(QFile::exists(kdeglobals));  // the instance switched, not this command
+        QVERIFY(run.ms >= 3000);
+
+        const QString before = colorScheme();
+        QCOMPARE(::kill(pid_t(instance.processId()), SIGSTOP), 0);
+        run = command({QStringLiteral("--toggle")}, environment);
+        qInfo("a stopped instance: --toggle ends in %lld ms, status %d: %s", run.ms, run.status,
+              qPrintable(run.err.trimmed()));
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.contains(QStringLiteral("the running instance did not answer")),
+                 qPrintable(run.err));
+        QVERIFY(colorScheme() != before);
+        QVERIFY(run.ms < kCommandWithinMs);
+
+        ::kill(pid_t(instance.processId()), SIGCONT);
+        instance.terminate();
+        QVERIFY(instance.waitForFinished(20000));
     }
 };
 

@@ -102,6 +102,58 @@ private Q_SLOTS:
         QFETCH(bool, display);
         QCOMPARE(StartupChecks::hasDisplay(from(environment), arguments), display);
     }
+
+    // The displays the toolkit would open, in its order: what the start checks before it.
+    void displayChoices_data() {
+        QTest::addColumn<Variables>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("waylandPlugin");
+        QTest::addColumn<QString>("expected");  // kind name, joined by ", "
+        const QStringList none{QStringLiteral("lumenswap")};
+        QTest::newRow("X11") << Variables{{"DISPLAY", ":0"}} << none << true << "x11 :0";
+        QTest::newRow("nothing named") << Variables{} << none << true << "x11 ";
+        QTest::newRow("WAYLAND_DISPLAY first, then X11")
+            << Variables{{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-1"}} << none << true
+            << "wayland wayland-1, x11 :0";
+        QTest::newRow("WAYLAND_DISPLAY alone, no plugin for it")
+            << Variables{{"WAYLAND_DISPLAY", "wayland-1"}} << none << false
+            << "no-plugin wayland-1, x11 ";
+        QTest::newRow("an empty WAYLAND_DISPLAY counts")
+            << Variables{{"WAYLAND_DISPLAY", ""}, {"DISPLAY", ":0"}} << none << true
+            << "wayland , x11 :0";
+        QTest::newRow("Wayland session")
+            << Variables{{"XDG_SESSION_TYPE", "wayland"}} << none << true << "wayland , x11 ";
+        QTest::newRow("X11 session with WAYLAND_DISPLAY")
+            << Variables{{"XDG_SESSION_TYPE", "x11"}, {"WAYLAND_DISPLAY", "w"}} << none << true
+            << "wayland w, x11 ";
+        QTest::newRow("QT_QPA_PLATFORM replaces the choice")
+            << Variables{{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "w"}} << none << true
+            << "x11 ";
+        QTest::newRow("a displayless plugin ends the list")
+            << Variables{{"QT_QPA_PLATFORM", "xcb;offscreen;wayland"}, {"DISPLAY", ":1"}} << none
+            << true << "x11 :1, none offscreen";
+        QTest::newRow("names in any case, with options")
+            << Variables{{"QT_QPA_PLATFORM", " XCB:dpi=96 ;Wayland-EGL"}, {"DISPLAY", ":1"}} << none
+            << true << "x11 :1, wayland ";
+        QTest::newRow("a plugin not checked here")
+            << Variables{{"QT_QPA_PLATFORM", "eglfs"}} << none << true << "none eglfs";
+        QTest::newRow("-platform and -display")
+            << Variables{{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}
+            << QStringList{"lumenswap", "-platform", "xcb", "--display", ":5"} << true << "x11 :5";
+    }
+    void displayChoices() {
+        QFETCH(Variables, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, waylandPlugin);
+        QFETCH(QString, expected);
+        QStringList got;
+        for (const StartupChecks::DisplayChoice& choice :
+             StartupChecks::displayChoices(from(environment), arguments, waylandPlugin)) {
+            static const char* const kinds[] = {"x11", "wayland", "no-plugin", "none"};
+            got << QString::fromLatin1(kinds[choice.kind]) + u' ' + QString::fromUtf8(choice.name);
+        }
+        QCOMPARE(got.join(QStringLiteral(", ")), expected);
+    }
 };
 
 LUMENSWAP_TEST_GUILESS_MAIN(TestStartupChecks)
