@@ -3,6 +3,7 @@
 #include "switch/AppearanceSwitch.h"
 #include "commandline/ApplicationModule.h"
 #include "platform/core/Bundle.h"
+#include "platform/core/Notices.h"
 #include "platform/instance/InstanceForwarding.h"
 #include "platform/instance/SingleInstance.h"
 
@@ -45,7 +46,7 @@ void describe(QCommandLineParser& parser) {
 }
 
 void printError(const QString& text) {
-    std::fprintf(stderr, "lumenswap: %s\n", qPrintable(text));
+    std::fprintf(stderr, "lumenswap: %s\n", qPrintable(Notices::brief(text)));
 }
 
 int fail(const AppearanceSwitch::Outcome& outcome) {

@@ -13,6 +13,7 @@
 #include <QProcess>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -56,6 +57,9 @@ int startProgramOnce(const QString& program, const QString& identifier,
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails (EFBIG) and is told like a full disk, instead of
+    // the signal ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Nothing to say to anyone: Qt's own messages are dropped too.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Bundle::setDefaultIdentifier(QString::fromUtf8(BuildSettings::bundleIdentifier));

@@ -47,6 +47,24 @@ void present(const Notices::Notice& notice) {
 
 }  // namespace
 
+QString Notices::brief(const QString& text, qsizetype maxLength) {
+    if (text.size() <= maxLength) {
+        return text;
+    }
+    qsizetype end = maxLength - 1;  // room for the ellipsis
+    if (end > 0 && text.at(end - 1).isHighSurrogate()) {
+        --end;
+    }
+    // A word end in the last third keeps the cut readable; a long word is cut where it is.
+    for (qsizetype space = end; space > maxLength * 2 / 3; --space) {
+        if (text.at(space).isSpace()) {
+            end = space;
+            break;
+        }
+    }
+    return text.left(end).trimmed() + QChar(0x2026);
+}
+
 bool Notices::report(const QString& cause, const QString& title, const QString& text) {
     {
         QMutexLocker lock(&mutex());
@@ -55,7 +73,7 @@ bool Notices::report(const QString& cause, const QString& title, const QString& 
         }
         told().insert(cause);
     }
-    const Notice notice{cause, title, text};
+    const Notice notice{cause, brief(title, kBriefTitle), brief(text)};
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread()) {
         present(notice);

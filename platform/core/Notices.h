@@ -27,4 +27,14 @@ public:
     static void setTestPresenter(Presenter presenter);
     // Forgets what was told (tests).
     static void reset();
+
+    // How long a notice's title and text, and a line on standard error, may be: a tool's
+    // message or a value read from the desktop inside them can be of any length.
+    static constexpr qsizetype kBriefTitle = 120;
+    static constexpr qsizetype kBriefText = 600;
+    // A message quoted inside another (a tool's error).
+    static constexpr qsizetype kBriefQuote = 300;
+    // `text` when it has at most maxLength characters; else cut at the last word end that
+    // fits (a hard cut when none is near), with an ellipsis, maxLength characters in all.
+    static QString brief(const QString& text, qsizetype maxLength = kBriefText);
 };

@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -69,6 +70,9 @@ private:
 }  // namespace
 
 int applicationMain(int argc, char** argv) {
+    // A write past the file-size limit fails (EFBIG) and is told like a full disk, instead of
+    // the signal ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const std::optional<int> refused = StartupChecks::beforeApplication(argc, argv)) {
         return *refused;
     }
