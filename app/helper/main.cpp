@@ -4,6 +4,7 @@
 
 #include "platform/core/Bundle.h"
 #include "platform/core/InstallLayout.h"
+#include "platform/core/ProcessLimits.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/instance/SessionBusProbe.h"
 #include "platform/ui/TrayAvailability.h"
@@ -13,7 +14,6 @@
 #include <QProcess>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -57,9 +57,7 @@ int startProgramOnce(const QString& program, const QString& identifier,
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A write past the file-size limit fails (EFBIG) and is told like a full disk, instead of
-    // the signal ending the process.
-    std::signal(SIGXFSZ, SIG_IGN);
+    ProcessLimits::apply();
     // Nothing to say to anyone: Qt's own messages are dropped too.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Bundle::setDefaultIdentifier(QString::fromUtf8(BuildSettings::bundleIdentifier));

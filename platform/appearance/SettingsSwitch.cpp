@@ -1,6 +1,7 @@
 #include "platform/appearance/SettingsSwitch.h"
 
 #include "platform/core/Notices.h"
+#include "platform/core/ProcessLimits.h"
 
 #include <QStringList>
 
@@ -78,6 +79,12 @@ AppearanceMemory::Settings valuesOf(const std::vector<Setting*>& settings) {
 
 QString run(const std::vector<Setting*>& settings, bool currentDark, bool dark,
             const AppearanceMemory::Settings& planned) {
+    // Out of descriptors, a write would fail inside GIO or a tool, or be lost unseen.
+    if (const QString shortage =
+            ProcessLimits::descriptorShortage(ProcessLimits::kSwitchDescriptors);
+        !shortage.isEmpty()) {
+        return QStringLiteral("The desktop's settings were not changed: %1.").arg(shortage);
+    }
     const AppearanceMemory::Settings current = valuesOf(settings);
     AppearanceMemory::Settings target =
         AppearanceMemory::plan(AppearanceMemory::load(), current, dark, planned);

@@ -1,6 +1,7 @@
 #include "platform/launch/Application.h"
 
 #include "platform/core/Bundle.h"
+#include "platform/core/ProcessLimits.h"
 #include "platform/launch/ApplicationDelegate.h"
 #include "platform/launch/ApplicationObject.h"
 #include "platform/instance/InstanceForwarding.h"
@@ -15,7 +16,6 @@
 #include <QIcon>
 #include <QWidget>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -70,9 +70,7 @@ private:
 }  // namespace
 
 int applicationMain(int argc, char** argv) {
-    // A write past the file-size limit fails (EFBIG) and is told like a full disk, instead of
-    // the signal ending the process.
-    std::signal(SIGXFSZ, SIG_IGN);
+    ProcessLimits::apply();
     if (const std::optional<int> refused = StartupChecks::beforeApplication(argc, argv)) {
         return *refused;
     }

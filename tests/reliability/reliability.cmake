@@ -18,3 +18,4 @@ lumenswap_add_reliability_test(tst_program_faults
     ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap>)
 lumenswap_add_reliability_test(tst_mutebus
     ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap> LUMENSWAP_HELPER=$<TARGET_FILE:lumenswaphelper>)
+lumenswap_add_reliability_test(tst_megatool ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap>)
