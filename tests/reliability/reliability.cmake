@@ -19,3 +19,6 @@ lumenswap_add_reliability_test(tst_program_faults
 lumenswap_add_reliability_test(tst_mutebus
     ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap> LUMENSWAP_HELPER=$<TARGET_FILE:lumenswaphelper>)
 lumenswap_add_reliability_test(tst_megatool ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap>)
+lumenswap_add_reliability_test(tst_filesizelimit ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap>)
+lumenswap_add_reliability_test(tst_fewdescriptors ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap>)
+lumenswap_add_reliability_test(tst_unappliablerecord ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap>)
