@@ -20,3 +20,12 @@ set(LUMENSWAP_SCREENSHOT_BASE_URL "https://www.mavrel.example/lumenswap/screensh
 # [A-Za-z0-9_.] become '_', and an element that starts with a digit gets a leading '_'.
 string(REGEX REPLACE "[^A-Za-z0-9_.]" "_" LUMENSWAP_DBUS_NAME "${LUMENSWAP_BUNDLE_ID}")
 string(REGEX REPLACE "(^|\\.)([0-9])" "\\1_\\2" LUMENSWAP_DBUS_NAME "${LUMENSWAP_DBUS_NAME}")
+
+# BuildSettings.h, generated once: the identifiers, the D-Bus name and the addresses every
+# program shares, for the targets that link lumenswap_build_settings. The mirrors are left to
+# each program (cmake/Program.cmake).
+string(REPLACE "\"" "\\\"" LUMENSWAP_COPYRIGHT_C "${LUMENSWAP_COPYRIGHT}")
+configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildSettings.h.in
+               ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)
+add_library(lumenswap_build_settings INTERFACE)
+target_include_directories(lumenswap_build_settings INTERFACE ${CMAKE_BINARY_DIR}/generated)

@@ -3,7 +3,7 @@
 # identifier, a manual page for the command line.
 install(TARGETS lumenswap RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The windows and the tray, opened by the program for a start (cmake/Layers.cmake).
-install(TARGETS lumenswap_app LIBRARY DESTINATION ${LUMENSWAP_MODULE_INSTALL_DIR})
+install(TARGETS lumenswap_module LIBRARY DESTINATION ${LUMENSWAP_MODULE_INSTALL_DIR})
 # Nobody starts the helper by hand, so it stays off the user's PATH.
 install(TARGETS lumenswaphelper RUNTIME DESTINATION ${LUMENSWAP_HELPER_INSTALL_DIR})
 install(DIRECTORY ${LUMENSWAP_BUNDLE_DIR}/ DESTINATION ${LUMENSWAP_DATA_INSTALL_DIR})

@@ -1,13 +1,21 @@
 #include "switch/AppearanceSwitch.h"
 
 #include "platform/script/AppleScript.h"
+#include "platform/core/Bundle.h"
 #include "platform/core/Notices.h"
+#include "platform/core/SessionLock.h"
 
 #include <QVariantMap>
+
+#include <chrono>
 
 namespace AppearanceSwitch {
 
 namespace {
+
+// Longer than any switch takes (a desktop tool is ended after 5 s, and a switch runs it a few
+// times), short enough that a stuck one does not hold the others for good.
+constexpr std::chrono::milliseconds kLockTimeout{20000};
 
 // The menu item's switch, as the menu has always run it: five lines, each indented by 35
 // spaces, no line feed after the last.
@@ -69,6 +77,16 @@ QString scriptFor(Request request) {
 }
 
 Outcome run(Request request) {
+    // Every process of the session switches in turn (the running instance, a command line
+    // that found none, another user's tool aside): each reads what the one before it wrote.
+    const SessionLock lock(Bundle::main().bundleIdentifier() + QStringLiteral(".switch"),
+                           kLockTimeout);
+    if (!lock.isHeld()) {
+        Outcome outcome;
+        outcome.reason = lock.failureReason();
+        outcome.cause = QStringLiteral("switch:lock");
+        return outcome;
+    }
     return execute(scriptFor(request));
 }
 

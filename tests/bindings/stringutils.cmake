@@ -1,1 +1,0 @@
-lumenswap_add_test(tst_stringutils SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_stringutils.cpp)

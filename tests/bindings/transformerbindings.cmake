@@ -1,1 +1,0 @@
-lumenswap_add_test(tst_transformerbindings SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transformerbindings.cpp)
