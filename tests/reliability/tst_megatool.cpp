@@ -153,6 +153,21 @@ private Q_SLOTS:
         QCOMPARE(colorScheme(), status == 0 ? QStringLiteral("'prefer-dark'") : schemeBefore);
     }
 
+    // A tool's message is read to its bound and quoted in a sentence.
+    void errorKeptToItsBound() {
+        installTool("head -c 1048576 /dev/zero | tr '\\0' e >&2", "exit 1", {});
+        QString failure;
+        const std::optional<DesktopCommand::Output> output =
+            DesktopCommand::run(kTool, {"-c", "xsettings", "-p", "/Net/ThemeName"}, &failure);
+        QVERIFY2(output, qPrintable(failure));
+        const QString message = DesktopCommand::failed(kTool, *output);
+        qInfo("1 MiB on standard error: %lld bytes kept, the message %lld characters",
+              qlonglong(output->standardError.size()), qlonglong(message.size()));
+        QCOMPARE(output->exitCode, 1);
+        QCOMPARE(output->standardError.size(), DesktopCommand::kMaxOutputBytes);
+        QVERIFY(message.size() <= Notices::kBriefQuote + 64);
+    }
+
     // What a notification would carry: the notice made in this process from the tool's answer.
     void noticeFromTheToolIsASentence() {
         installTool({}, "head -c 61440 /dev/zero | tr '\\0' t; echo", {});
