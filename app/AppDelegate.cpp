@@ -12,6 +12,7 @@
 #include "platform/desktop/LoginItems.h"
 #include "platform/launch/ApplicationObject.h"
 #include "platform/launch/ProcessType.h"
+#include "platform/launch/TerminationSignals.h"
 #include "platform/storage/UserDefaults.h"
 #include "platform/storage/UserDefaultsController.h"
 #include "platform/ui/Alert.h"
@@ -176,7 +177,10 @@ void AppDelegate::applicationDidFinishLaunching(QObject*) {
     showStartAlert();
 }
 
-void AppDelegate::applicationWillTerminate(QObject*) {}
+void AppDelegate::applicationWillTerminate(QObject*) {
+    // The process ends without tearing down: a switch in progress is let finish first.
+    m_appearance->finish(std::chrono::milliseconds(TerminationSignals::kHoldMs - 500));
+}
 
 void AppDelegate::showStartAlert() {
     if (UserDefaults::standard().boolForKey(DefaultsKeys::alertSuppression)) {

@@ -1,7 +1,9 @@
 #include "app/AppearanceController.h"
 
 #include "platform/appearance/Appearance.h"
+#include "platform/launch/TerminationSignals.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QThread>
 
@@ -59,10 +61,22 @@ AppearanceController::AppearanceController(QObject* parent)
     : QObject(parent), m_thread(new QThread), m_worker(new Worker) {
     m_thread->setObjectName(QStringLiteral("appearance switch"));
     m_worker->moveToThread(m_thread);
-    m_thread->start();
+}
+
+AppearanceController::Worker* AppearanceController::worker() {
+    // Started on first use, after the icon is up: nothing of it weighs on the start.
+    if (!m_thread->isRunning()) {
+        m_thread->start();
+    }
+    return m_worker;
 }
 
 AppearanceController::~AppearanceController() {
+    if (!m_thread->isRunning()) {
+        delete m_worker;
+        delete m_thread;
+        return;
+    }
     // Queued after every switch asked for, so each of them finishes first.
     Worker* worker = m_worker;
     QThread* thread = m_thread;
@@ -80,9 +94,22 @@ AppearanceController::~AppearanceController() {
 
 void AppearanceController::request(Request request, std::function<void(const Outcome&)> done) {
     QMetaObject::invokeMethod(
-        m_worker,
+        worker(),
         [this, request, done = std::move(done)] {
-            const Outcome outcome = AppearanceSwitch::run(request);
+            Outcome outcome;
+            {
+                // A termination signal lets this switch end before the process does. Marked
+                // as switching before the check, so finish() either waits for it or it never
+                // starts.
+                const TerminationSignals::Hold hold;
+                m_switching = true;
+                if (m_finishing) {
+                    m_switching = false;
+                    return;
+                }
+                outcome = AppearanceSwitch::run(request);
+                m_switching = false;
+            }
             // Dropped with the controller, which waits for this thread before it goes.
             QMetaObject::invokeMethod(
                 this,
@@ -106,13 +133,21 @@ void AppearanceController::request(Request request, std::function<void(const Out
         Qt::QueuedConnection);
 }
 
+void AppearanceController::finish(std::chrono::milliseconds timeout) {
+    m_finishing = true;
+    const QDeadlineTimer deadline(timeout);
+    while (m_switching && !deadline.hasExpired()) {
+        QThread::msleep(10);
+    }
+}
+
 void AppearanceController::start() {
     if (m_started) {
         return;
     }
     m_started = true;
     QMetaObject::invokeMethod(
-        m_worker,
+        worker(),
         [this] {
             // Watching first, so a change made while the first reading runs is not missed.
             m_worker->follow([this] {
@@ -129,7 +164,7 @@ void AppearanceController::start() {
 
 void AppearanceController::refresh() {
     QMetaObject::invokeMethod(
-        m_worker,
+        worker(),
         [this] {
             const std::optional<bool> dark = m_worker->read();
             QMetaObject::invokeMethod(

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -32,6 +34,10 @@ public:
     // failure is told once per cause, switchFinished is emitted, then `done` runs.
     void request(Request request, std::function<void(const Outcome&)> done = {});
 
+    // At the end of the run: switches not yet started are dropped, and one in progress is
+    // waited for (up to `timeout`), so the desktop is left whole and its record saved.
+    void finish(std::chrono::milliseconds timeout);
+
     // Reads the state once, off the event loop, and from then on follows the desktop's own
     // notifications. Safe to call more than once.
     void start();
@@ -53,11 +59,14 @@ Q_SIGNALS:
 private:
     class Worker;
 
+    Worker* worker();
     void readingArrived(std::optional<bool> dark);
     void update(std::optional<bool> dark);
 
     QThread* m_thread = nullptr;
     Worker* m_worker = nullptr;  // lives on m_thread
+    std::atomic<bool> m_finishing{false};
+    std::atomic<bool> m_switching{false};
     bool m_started = false;
     bool m_known = false;  // the first reading is in
     std::optional<bool> m_dark;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -32,6 +33,7 @@ namespace TerminationSignals {
 
 namespace {
 
+std::atomic<int> holds{0};
 int loopChannel[2] = {-1, -1};   // handler → event loop
 int watchChannel[2] = {-1, -1};  // handler → watchdog
 
@@ -61,9 +63,14 @@ void watch() {
             return;
         }
     }
-    const qint64 end = nowMs() + kGraceMs;
+    const qint64 start = nowMs();
+    const qint64 end = start + kGraceMs;
     for (qint64 left = kGraceMs; left > 0; left = end - nowMs()) {
         ::poll(nullptr, 0, int(left));
+    }
+    // Work that must not be cut in half finishes first, for a while.
+    while (holds.load() > 0 && nowMs() - start < kHoldMs) {
+        ::poll(nullptr, 0, 10);
     }
     static const char message[] =
         "lumenswap: still busy after the termination signal; ending now (settings are "
@@ -73,6 +80,14 @@ void watch() {
 }
 
 }  // namespace
+
+Hold::Hold() {
+    ++holds;
+}
+
+Hold::~Hold() {
+    --holds;
+}
 
 void install() {
     if (loopChannel[0] >= 0) {

@@ -11,6 +11,19 @@ class QObject;
 namespace TerminationSignals {
 
 constexpr int kGraceMs = 900;
+// How long a piece of work that must not be cut in half (a switch of the appearance) may keep
+// the process after a signal.
+constexpr int kHoldMs = 5000;
+
+// While one exists, the watchdog lets the process finish the work it stands for, up to
+// kHoldMs after the signal, before it ends the process. Safe from any thread.
+class Hold {
+public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+};
 
 // Before the application object exists, so a signal during its construction counts too.
 void install();
