@@ -22,6 +22,9 @@ public:
     // cause was told before in this run.
     static bool report(const QString& cause, const QString& title, const QString& text);
     static void setPresenter(Presenter presenter);
+    // The application will install a presenter: notices told before it does are kept (and
+    // told on standard error meanwhile) and shown by it once it is installed.
+    static void keepUntilPresented();
     // Tests: when set, notices go here instead of to the installed presenter, so a test
     // sees them even after the application installed its own.
     static void setTestPresenter(Presenter presenter);

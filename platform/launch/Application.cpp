@@ -1,6 +1,7 @@
 #include "platform/launch/Application.h"
 
 #include "platform/core/Bundle.h"
+#include "platform/core/Notices.h"
 #include "platform/core/ProcessLimits.h"
 #include "platform/launch/ApplicationDelegate.h"
 #include "platform/launch/ApplicationObject.h"
@@ -74,6 +75,9 @@ int applicationMain(int argc, char** argv) {
     if (const std::optional<int> refused = StartupChecks::beforeApplication(argc, argv)) {
         return *refused;
     }
+    // What goes wrong before the desktop's notifications are set up (a damaged settings file
+    // read at start) is told there too, once they are.
+    Notices::keepUntilPresented();
     QApplication app(argc, argv);
     const Bundle& bundle = Bundle::main();
     const QString name =

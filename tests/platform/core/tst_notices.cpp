@@ -48,6 +48,26 @@ private Q_SLOTS:
         QVERIFY(told.first().text.size() <= Notices::kBriefText);
         QVERIFY(told.first().text.endsWith(QStringLiteral("word") + QChar(0x2026)));
     }
+
+    // What goes wrong before the application installs its presenter (a damaged settings file
+    // read at start) reaches the user through it once it is there, once.
+    void noticesBeforeThePresenterAreShownByIt() {
+        Notices::keepUntilPresented();
+        QVERIFY(Notices::report(QStringLiteral("test:early"), QStringLiteral("Early"),
+                                QStringLiteral("before the presenter")));
+        QStringList shown;
+        Notices::setPresenter([&shown](const Notices::Notice& notice) { shown << notice.title; });
+        QTRY_COMPARE(shown, QStringList{QStringLiteral("Early")});
+        QVERIFY(Notices::report(QStringLiteral("test:later"), QStringLiteral("Later"), {}));
+        QTRY_COMPARE(shown, (QStringList{QStringLiteral("Early"), QStringLiteral("Later")}));
+        Notices::setPresenter({});
+        QVERIFY(Notices::report(QStringLiteral("test:after"), QStringLiteral("After"), {}));
+        Notices::setPresenter([&shown](const Notices::Notice& notice) { shown << notice.title; });
+        QCoreApplication::processEvents();
+        // Nothing is kept once the first presenter took over.
+        QCOMPARE(shown.size(), 2);
+        Notices::setPresenter({});
+    }
 };
 
 LUMENSWAP_TEST_GUILESS_MAIN(TestNotices)
