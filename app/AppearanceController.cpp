@@ -61,10 +61,22 @@ AppearanceController::AppearanceController(QObject* parent)
     : QObject(parent), m_thread(new QThread), m_worker(new Worker) {
     m_thread->setObjectName(QStringLiteral("appearance switch"));
     m_worker->moveToThread(m_thread);
-    m_thread->start();
+}
+
+AppearanceController::Worker* AppearanceController::worker() {
+    // Started on first use, after the icon is up: nothing of it weighs on the start.
+    if (!m_thread->isRunning()) {
+        m_thread->start();
+    }
+    return m_worker;
 }
 
 AppearanceController::~AppearanceController() {
+    if (!m_thread->isRunning()) {
+        delete m_worker;
+        delete m_thread;
+        return;
+    }
     // Queued after every switch asked for, so each of them finishes first.
     Worker* worker = m_worker;
     QThread* thread = m_thread;
@@ -82,7 +94,7 @@ AppearanceController::~AppearanceController() {
 
 void AppearanceController::request(Request request, std::function<void(const Outcome&)> done) {
     QMetaObject::invokeMethod(
-        m_worker,
+        worker(),
         [this, request, done = std::move(done)] {
             Outcome outcome;
             {
@@ -135,7 +147,7 @@ void AppearanceController::start() {
     }
     m_started = true;
     QMetaObject::invokeMethod(
-        m_worker,
+        worker(),
         [this] {
             // Watching first, so a change made while the first reading runs is not missed.
             m_worker->follow([this] {
@@ -152,7 +164,7 @@ void AppearanceController::start() {
 
 void AppearanceController::refresh() {
     QMetaObject::invokeMethod(
-        m_worker,
+        worker(),
         [this] {
             const std::optional<bool> dark = m_worker->read();
             QMetaObject::invokeMethod(

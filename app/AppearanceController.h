@@ -59,6 +59,7 @@ Q_SIGNALS:
 private:
     class Worker;
 
+    Worker* worker();
     void readingArrived(std::optional<bool> dark);
     void update(std::optional<bool> dark);
 

@@ -4,6 +4,7 @@
 #include "commandline/ApplicationModule.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/EnvironmentRules.h"
+#include "platform/core/Notices.h"
 #include "platform/core/Watchdog.h"
 #include "platform/instance/InstanceForwarding.h"
 #include "platform/instance/SessionBusProbe.h"
@@ -53,7 +54,7 @@ void describe(QCommandLineParser& parser) {
 }
 
 void printError(const QString& text) {
-    std::fprintf(stderr, "lumenswap: %s\n", qPrintable(text));
+    std::fprintf(stderr, "lumenswap: %s\n", qPrintable(Notices::brief(text)));
 }
 
 int fail(const AppearanceSwitch::Outcome& outcome) {

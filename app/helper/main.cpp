@@ -4,6 +4,7 @@
 
 #include "platform/core/Bundle.h"
 #include "platform/core/InstallLayout.h"
+#include "platform/core/ProcessLimits.h"
 #include "platform/core/Watchdog.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/instance/SessionBusProbe.h"
@@ -58,6 +59,7 @@ int startProgramOnce(const QString& program, const QString& identifier,
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessLimits::apply();
     // Nothing to say to anyone: Qt's own messages are dropped too.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Bundle::setDefaultIdentifier(QString::fromUtf8(BuildSettings::bundleIdentifier));

@@ -1,15 +1,22 @@
 #include "platform/appearance/AppearanceMemory.h"
 
+#include "platform/core/SafeFile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+
+#include <sys/stat.h>
 
 namespace {
 
-// A few names and values; anything larger is not ours.
+// A setting's value is a theme or scheme name: a switch with a longer one is not recorded,
+// and a record holds only a few settings. So the file stays far below its bound whatever the
+// desktop holds, even with every character escaped.
+constexpr qsizetype kMaxValueBytes = 256;
+constexpr qsizetype kMaxNameBytes = 128;
+constexpr qsizetype kMaxSettings = 8;
 constexpr qint64 kMaxFileSize = 64 * 1024;
 
 QString path() {
@@ -18,6 +25,22 @@ QString path() {
         state = QDir::homePath() + QStringLiteral("/.local/state");
     }
     return state + QStringLiteral("/lumenswap/appearance-switch.json");
+}
+
+bool fits(const QString& name, const QString& value) {
+    return name.toUtf8().size() <= kMaxNameBytes && value.toUtf8().size() <= kMaxValueBytes;
+}
+
+bool fits(const AppearanceMemory::Settings& settings) {
+    if (settings.size() > kMaxSettings) {
+        return false;
+    }
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
+        if (!fits(it.key(), it.value())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QJsonObject toJson(const AppearanceMemory::Settings& settings) {
@@ -40,6 +63,9 @@ std::optional<AppearanceMemory::Settings> fromJson(const QJsonValue& value) {
         }
         settings.insert(it.key(), it.value().toString());
     }
+    if (!fits(settings)) {
+        return std::nullopt;
+    }
     return settings;
 }
 
@@ -57,15 +83,12 @@ Settings plan(const std::optional<Switch>& last, const Settings& current, bool d
 }
 
 std::optional<Switch> load() {
-    const QFileInfo info(path());
-    if (!info.isFile() || info.isSymLink() || info.size() > kMaxFileSize) {
+    const SafeFile::ReadResult read =
+        SafeFile::readRegularFile(path(), kMaxFileSize, SafeFile::Links::Refuse);
+    if (!read.ok()) {
         return std::nullopt;
     }
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QJsonObject object = QJsonDocument::fromJson(file.read(kMaxFileSize)).object();
+    const QJsonObject object = QJsonDocument::fromJson(read.data).object();
     const std::optional<Settings> before = fromJson(object.value(QLatin1String("before")));
     const std::optional<Settings> after = fromJson(object.value(QLatin1String("after")));
     const QJsonValue beforeDark = object.value(QLatin1String("beforeDark"));
@@ -76,8 +99,9 @@ std::optional<Switch> load() {
 }
 
 void save(const Switch& done) {
-    const QString file = path();
-    if (!QDir().mkpath(QFileInfo(file).path()) || QFileInfo(file).isSymLink()) {
+    // A record that cannot be made no longer describes the last switch: it goes.
+    if (!fits(done.before) || !fits(done.after)) {
+        forget();
         return;
     }
     QJsonObject object;
@@ -85,15 +109,15 @@ void save(const Switch& done) {
     object.insert(QLatin1String("beforeDark"), done.beforeDark);
     object.insert(QLatin1String("after"), toJson(done.after));
     // Losing the record only costs the exact restore; the switch itself has happened.
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
-        out.commit();
+    if (!SafeFile::writeFileAtomically(path(), QJsonDocument(object).toJson(QJsonDocument::Compact),
+                                       S_IRUSR | S_IWUSR)
+             .ok) {
+        forget();
     }
 }
 
 void forget() {
-    QFile::remove(path());
+    SafeFile::removeFile(path());
 }
 
 }  // namespace AppearanceMemory

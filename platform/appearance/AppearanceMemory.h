@@ -25,9 +25,10 @@ Settings plan(const std::optional<Switch>& last, const Settings& current, bool d
 
 // The switch last recorded for this user; nullopt when none is recorded or it is unreadable.
 std::optional<Switch> load();
-// Records a switch that wrote something.
+// Records a switch that wrote something. A switch with a value longer than a name, or one that
+// cannot be written, is not recorded, and the previous record is forgotten.
 void save(const Switch& done);
-// Forgets the recorded switch (tests).
+// Forgets the recorded switch: a record whose values cannot be applied, and tests.
 void forget();
 
 }  // namespace AppearanceMemory

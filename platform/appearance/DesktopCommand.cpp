@@ -1,10 +1,25 @@
 #include "platform/appearance/DesktopCommand.h"
 
-#include <QProcess>
+#include "platform/core/Notices.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include <atomic>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -13,6 +28,146 @@ std::atomic<long long> timeoutMs{DesktopCommand::kDefaultTimeout.count()};
 
 std::chrono::milliseconds timeout() {
     return std::chrono::milliseconds(timeoutMs.load());
+}
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    Descriptor() = default;
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    void reset(int fd = -1) {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+        m_fd = fd;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// A pipe whose ends are above the standard descriptors, so dup2 onto 1 or 2 always makes a
+// copy that survives exec; both ends close on exec.
+bool makePipe(Descriptor* readEnd, Descriptor* writeEnd, int* error) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        *error = errno;
+        return false;
+    }
+    readEnd->reset(ends[0]);
+    writeEnd->reset(ends[1]);
+    for (Descriptor* end : {readEnd, writeEnd}) {
+        if (end->get() <= STDERR_FILENO) {
+            const int moved = ::fcntl(end->get(), F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+            if (moved < 0) {
+                *error = errno;
+                return false;
+            }
+            end->reset(moved);
+        }
+    }
+    return ::fcntl(readEnd->get(), F_SETFL, O_NONBLOCK) == 0 || ((*error = errno), false);
+}
+
+// One of the tool's output streams: its first kMaxOutputBytes kept, the rest read and dropped
+// so the tool never blocks on a full pipe.
+struct Stream {
+    Descriptor fd;
+    QByteArray kept;
+    qint64 total = 0;
+
+    bool open() const { return fd.valid(); }
+    bool cut() const { return total > kept.size(); }
+    void drain() {
+        char buffer[16 * 1024];
+        while (fd.valid()) {
+            const ssize_t got = ::read(fd.get(), buffer, sizeof(buffer));
+            if (got > 0) {
+                const qsizetype room = DesktopCommand::kMaxOutputBytes - kept.size();
+                kept.append(buffer, qMin<qsizetype>(room, got));
+                total += got;
+            } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+                fd.reset();
+            } else if (errno == EAGAIN) {
+                return;
+            }
+        }
+    }
+};
+
+// What the tool is started with: our environment, with untranslated messages.
+std::vector<QByteArray> toolEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    std::vector<QByteArray> entries;
+    for (const QString& entry : environment.toStringList()) {
+        entries.push_back(QFile::encodeName(entry));
+    }
+    return entries;
+}
+
+std::vector<char*> pointersTo(std::vector<QByteArray>& strings) {
+    std::vector<char*> pointers;
+    for (QByteArray& string : strings) {
+        pointers.push_back(string.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Starts the tool in a process group of its own (its pid is the group's id), with standard
+// input from /dev/null, its output into the pipes, the signals this program ignores back at
+// their defaults and none blocked. 0 or the error.
+int spawn(const QByteArray& path, std::vector<QByteArray> arguments, int out, int err, pid_t* pid) {
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    sigaddset(&defaults, SIGPIPE);
+    sigset_t noneBlocked;
+    sigemptyset(&noneBlocked);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &noneBlocked);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(
+        &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    std::vector<char*> argv = pointersTo(arguments);
+    std::vector<QByteArray> environment = toolEnvironment();
+    std::vector<char*> envp = pointersTo(environment);
+    const int result =
+        ::posix_spawn(pid, path.constData(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    return result;
+}
+
+// Ends whatever is left of the tool's group (its pid stays the group's id while any member
+// lives, so this reaches nothing else).
+void endGroup(pid_t group) {
+    ::kill(-group, SIGKILL);
+}
+
+pid_t reap(pid_t pid, int* status, int options) {
+    pid_t reaped;
+    do {
+        reaped = ::waitpid(pid, status, options);
+    } while (reaped < 0 && errno == EINTR);
+    return reaped;
 }
 
 }  // namespace
@@ -30,44 +185,100 @@ std::optional<Output> run(const QString& program, const QStringList& arguments, 
     if (path.isEmpty()) {
         return why(QStringLiteral("The desktop's tool %1 is not installed.").arg(program));
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.remove(QStringLiteral("LANGUAGE"));
-
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(path, arguments, QIODevice::ReadOnly);
-    if (!process.waitForStarted(int(timeout().count()))) {
-        process.kill();
-        process.waitForFinished();
-        return why(QStringLiteral("The desktop's tool %1 could not be started.").arg(program));
+    const auto notStarted = [&](int error) {
+        return why(QStringLiteral("The desktop's tool %1 could not be started (%2).")
+                       .arg(program, systemError(error)));
+    };
+    Stream out;
+    Stream err;
+    Descriptor outWrite;
+    Descriptor errWrite;
+    int error = 0;
+    if (!makePipe(&out.fd, &outWrite, &error) || !makePipe(&err.fd, &errWrite, &error)) {
+        return notStarted(error);
     }
-    if (!process.waitForFinished(int(timeout().count()))) {
-        process.kill();
-        process.waitForFinished();
+    std::vector<QByteArray> argv{QFile::encodeName(path)};
+    for (const QString& argument : arguments) {
+        argv.push_back(argument.toLocal8Bit());
+    }
+    pid_t pid = 0;
+    if (const int result =
+            spawn(QFile::encodeName(path), std::move(argv), outWrite.get(), errWrite.get(), &pid)) {
+        return notStarted(result);
+    }
+    outWrite.reset();
+    errWrite.reset();
+    // Tells when the tool exits (a pidfd, by the system call: the C library's header for it
+    // is not usable from C++); without one (no descriptor left), the exit is looked for
+    // between short waits.
+    Descriptor exitFd;
+    exitFd.reset(int(::syscall(SYS_pidfd_open, pid, 0)));
+    constexpr int kExitCheckMs = 20;
+
+    const QDeadlineTimer deadline(timeout());
+    bool exited = false;
+    int status = 0;
+    while (!exited || out.open() || err.open()) {
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining == 0) {
+            break;
+        }
+        pollfd watched[3];
+        nfds_t count = 0;
+        for (const Stream* stream : {&out, &err}) {
+            if (stream->open()) {
+                watched[count++] = {stream->fd.get(), POLLIN, 0};
+            }
+        }
+        const bool watchExit = !exited && exitFd.valid();
+        if (watchExit) {
+            watched[count++] = {exitFd.get(), POLLIN, 0};
+        }
+        const int wait = !exited && !watchExit ? int(qMin<qint64>(remaining, kExitCheckMs))
+                                               : int(qMin<qint64>(remaining, INT_MAX));
+        if (::poll(watched, count, wait) < 0 && errno != EINTR) {
+            break;
+        }
+        out.drain();
+        err.drain();
+        if (!exited && reap(pid, &status, WNOHANG) == pid) {
+            exited = true;
+            // Whatever the tool left running goes with it; the pipes then reach their end.
+            endGroup(pid);
+        }
+    }
+    if (!exited) {
+        endGroup(pid);
+        reap(pid, &status, 0);
         return why(QStringLiteral("The desktop's tool %1 did not answer within %2 seconds.")
                        .arg(program, QString::number(timeout().count() / 1000.0)));
     }
-    if (process.exitStatus() != QProcess::NormalExit) {
+    if (!WIFEXITED(status)) {
         return why(QStringLiteral("The desktop's tool %1 crashed.").arg(program));
     }
+    if (out.cut()) {
+        return why(QStringLiteral("The desktop's tool %1 answered more than %2 KiB, which is not "
+                                  "an answer it gives; it was not used.")
+                       .arg(program, QString::number(kMaxOutputBytes / 1024)));
+    }
     Output output;
-    output.exitCode = process.exitCode();
-    output.standardOutput = QString::fromUtf8(process.readAllStandardOutput());
-    output.standardError = QString::fromUtf8(process.readAllStandardError());
+    output.exitCode = WEXITSTATUS(status);
+    output.standardOutput = QString::fromUtf8(out.kept);
+    output.standardError = QString::fromUtf8(err.kept);
     return output;
 }
 
 QString failed(const QString& program, const Output& output) {
-    QString message = output.standardError.trimmed();
+    // On one line: the message ends up in a notice or on one line of standard error.
+    QString message = output.standardError.simplified();
     if (message.isEmpty()) {
-        message = output.standardOutput.trimmed();
+        message = output.standardOutput.simplified();
     }
     if (message.isEmpty()) {
         message = QStringLiteral("exit status %1").arg(output.exitCode);
     }
-    return QStringLiteral("The desktop's tool %1 failed: %2").arg(program, message);
+    return QStringLiteral("The desktop's tool %1 failed: %2")
+        .arg(program, Notices::brief(message, Notices::kBriefQuote));
 }
 
 void setTimeout(std::chrono::milliseconds value) {

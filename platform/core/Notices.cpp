@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -26,6 +27,17 @@ Notices::Presenter& presenter() {
     return current;
 }
 
+// Notices told before the presenter is installed, while the application said it will install
+// one: told on standard error at once, and to the presenter once it is there.
+struct Keeping {
+    bool on = false;
+    QList<Notices::Notice> kept;
+};
+Keeping& keeping() {
+    static Keeping state;
+    return state;
+}
+
 Notices::Presenter& testPresenter() {
     static Notices::Presenter current;
     return current;
@@ -41,11 +53,32 @@ void present(const Notices::Notice& notice) {
     {
         QMutexLocker lock(&mutex());
         show = testPresenter() ? testPresenter() : presenter();
+        if (!show && keeping().on) {
+            keeping().kept.append(notice);
+        }
     }
     (show ? show : toStandardError)(notice);
 }
 
 }  // namespace
+
+QString Notices::brief(const QString& text, qsizetype maxLength) {
+    if (text.size() <= maxLength) {
+        return text;
+    }
+    qsizetype end = maxLength - 1;  // room for the ellipsis
+    if (end > 0 && text.at(end - 1).isHighSurrogate()) {
+        --end;
+    }
+    // A word end in the last third keeps the cut readable; a long word is cut where it is.
+    for (qsizetype space = end; space > maxLength * 2 / 3; --space) {
+        if (text.at(space).isSpace()) {
+            end = space;
+            break;
+        }
+    }
+    return text.left(end).trimmed() + QChar(0x2026);
+}
 
 bool Notices::report(const QString& cause, const QString& title, const QString& text) {
     {
@@ -55,7 +88,7 @@ bool Notices::report(const QString& cause, const QString& title, const QString& 
         }
         told().insert(cause);
     }
-    const Notice notice{cause, title, text};
+    const Notice notice{cause, brief(title, kBriefTitle), brief(text)};
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread()) {
         present(notice);
@@ -65,9 +98,27 @@ bool Notices::report(const QString& cause, const QString& title, const QString& 
     return true;
 }
 
-void Notices::setPresenter(Presenter show) {
+void Notices::keepUntilPresented() {
     QMutexLocker lock(&mutex());
-    presenter() = std::move(show);
+    keeping().on = true;
+}
+
+void Notices::setPresenter(Presenter show) {
+    QList<Notice> kept;
+    Presenter now;
+    {
+        QMutexLocker lock(&mutex());
+        presenter() = std::move(show);
+        if (presenter()) {
+            kept = std::exchange(keeping().kept, {});
+            keeping().on = false;
+            now = testPresenter() ? testPresenter() : presenter();
+        }
+    }
+    // On a later turn of the loop, as any notice from elsewhere is.
+    for (const Notice& notice : kept) {
+        OperationQueue::mainQueue().addOperationWithBlock([now, notice] { now(notice); });
+    }
 }
 
 void Notices::setTestPresenter(Presenter show) {

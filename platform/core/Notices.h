@@ -22,9 +22,22 @@ public:
     // cause was told before in this run.
     static bool report(const QString& cause, const QString& title, const QString& text);
     static void setPresenter(Presenter presenter);
+    // The application will install a presenter: notices told before it does are kept (and
+    // told on standard error meanwhile) and shown by it once it is installed.
+    static void keepUntilPresented();
     // Tests: when set, notices go here instead of to the installed presenter, so a test
     // sees them even after the application installed its own.
     static void setTestPresenter(Presenter presenter);
     // Forgets what was told (tests).
     static void reset();
+
+    // How long a notice's title and text, and a line on standard error, may be: a tool's
+    // message or a value read from the desktop inside them can be of any length.
+    static constexpr qsizetype kBriefTitle = 120;
+    static constexpr qsizetype kBriefText = 600;
+    // A message quoted inside another (a tool's error).
+    static constexpr qsizetype kBriefQuote = 300;
+    // `text` when it has at most maxLength characters; else cut at the last word end that
+    // fits (a hard cut when none is near), with an ellipsis, maxLength characters in all.
+    static QString brief(const QString& text, qsizetype maxLength = kBriefText);
 };

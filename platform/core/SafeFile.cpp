@@ -20,7 +20,12 @@ namespace {
 constexpr int kTemporarySuffixLength = 6;  // mkostemp's XXXXXX
 
 QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+    const QString text = QString::fromLocal8Bit(std::strerror(error));
+    // Like a full disk, but the limit is the process's own (ulimit -f), not the disk's.
+    return error == EFBIG ? text + QStringLiteral(
+                                       ": the file-size limit this program runs under "
+                                       "was reached")
+                          : text;
 }
 
 QString kindOf(mode_t mode) {

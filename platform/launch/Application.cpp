@@ -1,6 +1,8 @@
 #include "platform/launch/Application.h"
 
 #include "platform/core/Bundle.h"
+#include "platform/core/Notices.h"
+#include "platform/core/ProcessLimits.h"
 #include "platform/launch/ApplicationDelegate.h"
 #include "platform/launch/ApplicationObject.h"
 #include "platform/instance/InstanceForwarding.h"
@@ -69,9 +71,13 @@ private:
 }  // namespace
 
 int applicationMain(int argc, char** argv) {
+    ProcessLimits::apply();
     if (const std::optional<int> refused = StartupChecks::beforeApplication(argc, argv)) {
         return *refused;
     }
+    // What goes wrong before the desktop's notifications are set up (a damaged settings file
+    // read at start) is told there too, once they are.
+    Notices::keepUntilPresented();
     QApplication app(argc, argv);
     const Bundle& bundle = Bundle::main();
     const QString name =

@@ -60,7 +60,10 @@ bool serverAvailable() {
     return names->isServiceRegistered(kService);
 }
 
-void present(const Sender& sender, const Notices::Notice& notice) {
+void present(const Sender& sender, const Notices::Notice& given) {
+    // Notices come bounded; one sent here directly is bounded the same way.
+    const Notices::Notice notice{given.cause, Notices::brief(given.title, Notices::kBriefTitle),
+                                 Notices::brief(given.text)};
     if (!serverAvailable()) {
         alert(notice);
         return;
