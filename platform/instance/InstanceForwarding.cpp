@@ -1,13 +1,19 @@
 #include "platform/instance/InstanceForwarding.h"
 
 #include "platform/instance/SessionBusProbe.h"
+#include "platform/instance/SingleInstance.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QFile>
 #include <QDBusServiceWatcher>
 #include <QEventLoop>
 #include <QStringList>
 #include <QTimer>
+
+#include <ctime>
+
+#include <unistd.h>
 
 namespace InstanceForwarding {
 
@@ -69,16 +75,43 @@ Owner ownerOf(QDBusConnection& bus, const QString& service, int askMs) {
                                                              : QString()};
 }
 
-// The owner once the name has one, waiting up to waitMs for the instance to take it.
-Owner awaitOwner(QDBusConnection& bus, const QString& service, const Bounds& bounds) {
+// How long ago the process started, from the kernel's record; -1 when it cannot be told.
+qint64 processAgeMs(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    timespec now{};
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly) || ::clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return -1;
+    }
+    // The fields after the name (which may hold anything, in parentheses): the start time,
+    // in clock ticks since boot, is the 20th.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    bool ok = false;
+    const qint64 ticks = fields.value(19).toLongLong(&ok);
+    const long perSecond = ::sysconf(_SC_CLK_TCK);
+    if (!ok || perSecond <= 0) {
+        return -1;
+    }
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 - ticks * 1000 / perSecond;
+}
+
+// The owner once the name has one. An instance that holds the claim but not the name may
+// still be starting: it is given until it is appearMs old to take it.
+Owner awaitOwner(QDBusConnection& bus, const QString& applicationIdentifier, const QString& service,
+                 const Bounds& bounds) {
     QDBusServiceWatcher watcher(service, bus, QDBusServiceWatcher::WatchForRegistration);
     Owner owner = ownerOf(bus, service, bounds.askMs);
     if (!owner.answered || !owner.name.isEmpty()) {
         return owner;
     }
+    const qint64 age = processAgeMs(SingleInstance::holderPid(applicationIdentifier));
+    const qint64 waitMs = age < 0 ? bounds.appearMs : qMax<qint64>(bounds.appearMs - age, 0);
+    if (waitMs == 0) {
+        return owner;
+    }
     QEventLoop loop;
     QObject::connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &loop, &QEventLoop::quit);
-    QTimer::singleShot(bounds.appearMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(int(waitMs), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     return ownerOf(bus, service, bounds.askMs);
 }
@@ -101,7 +134,7 @@ Reply call(const QString& applicationIdentifier, const QString& method,
     if (!bus.isConnected() || service.isEmpty()) {
         return reply;
     }
-    const Owner owner = awaitOwner(bus, service, bounds);
+    const Owner owner = awaitOwner(bus, applicationIdentifier, service, bounds);
     if (!owner.answered) {
         reply.error = QStringLiteral("the session bus (%1) did not answer within %2 s")
                           .arg(QString::fromLocal8Bit(SessionBusProbe::sessionAddress()),

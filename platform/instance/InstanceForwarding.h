@@ -32,7 +32,7 @@ struct Reply {
 // nothing at all. The method's own answer comes once the instance has done the work (a
 // switch waits on the desktop's tools, each bounded by its own timeout).
 struct Bounds {
-    int appearMs = 10000;  // for the instance to take its name (it may still be starting)
+    int appearMs = 10000;  // from its start, for the instance to take its name
     int askMs = 2000;      // for the bus to name the owner, and for the owner to answer a ping
     int answerMs = 30000;  // for the method's reply
 };

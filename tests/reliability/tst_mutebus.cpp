@@ -381,6 +381,44 @@ private Q_SLOTS:
         QVERIFY(run.ms < kCommandWithinMs);
     }
 
+    // An instance that holds the claim but not the name on this bus (it started without a
+    // bus) may still be starting: a switch waits for its name only until the instance is
+    // 10 s old, then at once makes the switch here.
+    void anInstanceOffTheBusIsWaitedForWhileYoungOnly() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+        UserDefaults::resetStandard();
+        UserDefaults::standard().setBool(true, DefaultsKeys::alertSuppression);
+        QProcess instance;
+        instance.setProcessEnvironment(environment);  // the test's own: no bus at all
+        QElapsedTimer age;
+        age.start();
+        instance.start(program("LUMENSWAP_PROGRAM"), {});
+        QVERIFY(instance.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(SingleInstance::holderPid(m_id), instance.processId(), 20000);
+
+        PrivateSessionBus bus(environment);
+        QVERIFY(!bus.address().isEmpty());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QString::fromUtf8(bus.address()));
+        const QString before = colorScheme();
+        Command run = command({QStringLiteral("--toggle")}, environment);
+        qInfo("an instance off the bus, %lld ms old at the end: --toggle ends in %lld ms",
+              age.elapsed(), run.ms);
+        QCOMPARE(run.status, 0);
+        const QString switched = colorScheme();
+        QVERIFY(switched != before);
+        QVERIFY(age.elapsed() >= 9500);
+        run = command({QStringLiteral("--toggle")}, environment);
+        qInfo("the same instance, older: --toggle ends in %lld ms", run.ms);
+        QCOMPARE(run.status, 0);
+        QVERIFY(colorScheme() != switched);
+        QVERIFY(run.ms < kCommandWithinMs);
+
+        instance.terminate();
+        QVERIFY(instance.waitForFinished(20000));
+    }
+
     // Silence is bounded, a slow switch is not: with a desktop tool that takes 3 s (more than
     // the 2 s allowed for an answer that the instance is there), --toggle waits for the
     // instance's reply. An instance that stops answering (SIGSTOP) is passed over within
