@@ -1,7 +1,9 @@
 #include "app/AppDelegate.h"
 
+#include "app/AppearanceController.h"
 #include "app/AppearanceService.h"
 #include "app/DefaultsKeys.h"
+#include "app/LaunchAtLogin.h"
 #include "switch/AppearanceSwitch.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/ClassRegistry.h"
@@ -23,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDBusConnection>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -30,9 +33,18 @@
 
 LUMENSWAP_OBJECT_CLASS(AppDelegate)
 
+namespace {
+// Long enough for the icon to be drawn first: the start is measured to the icon.
+constexpr int kFirstReadingDelayMs = 500;
+}  // namespace
+
 AppDelegate::AppDelegate()
-    : m_menuIcn(Bundle::imageNamed(QStringLiteral("menu-icon"))),
-      m_helperName(QString::fromLatin1(BuildSettings::helperIdentifier)) {}
+    : m_appearance(std::make_unique<AppearanceController>()),
+      m_menuIcn(Bundle::imageNamed(QStringLiteral("menu-icon"))),
+      m_helperName(QString::fromLatin1(BuildSettings::helperIdentifier)) {
+    connect(m_appearance.get(), &AppearanceController::switchFinished, this,
+            &AppDelegate::appearanceSwitchFinished);
+}
 
 AppDelegate::~AppDelegate() = default;
 
@@ -135,13 +147,12 @@ void AppDelegate::followStatusItem(bool shown) {
 }
 
 void AppDelegate::registerService() {
-    auto service = std::make_unique<AppearanceService>(m_switchQueue);
+    auto service = std::make_unique<AppearanceService>(*m_appearance);
     if (!service->registerOn(QDBusConnection::sessionBus(), Bundle::main().bundleIdentifier())) {
         return;
     }
     connect(service.get(), &AppearanceService::activationRequested, this,
             &AppDelegate::presentApplication);
-    connect(this, &AppDelegate::appearanceSwitched, service.get(), &AppearanceService::refresh);
     m_service = std::move(service);
 }
 
@@ -157,6 +168,9 @@ void AppDelegate::applicationDidFinishLaunching(QObject*) {
     registerService();
     installStatusItem();
     followStatusItem(m_statusItem->isShownByDesktop());
+    // The appearance is read once the icon is up, off the event loop, and followed from then
+    // on; a D-Bus reading asked for sooner starts it at once.
+    QTimer::singleShot(kFirstReadingDelayMs, m_appearance.get(), &AppearanceController::start);
     // This application has no user guide.
     MVAboutBoxController::sharedAboutBoxController().setHasUserGuide(false);
     showStartAlert();
@@ -185,40 +199,18 @@ void AppDelegate::showStartAlert() {
 }
 
 void AppDelegate::runAppearanceSwitch(std::function<void(bool ok, const QString& reason)> done) {
-    runToggle([done = std::move(done)](const AppearanceSwitch::Outcome& outcome) {
-        if (done) {
-            done(outcome.ok, outcome.reason);
-        }
-    });
+    m_appearance->request(AppearanceController::Request::Toggle,
+                          [done = std::move(done)](const AppearanceController::Outcome& outcome) {
+                              if (done) {
+                                  done(outcome.ok, outcome.reason);
+                              }
+                          });
 }
 
-void AppDelegate::runToggle(std::function<void(const AppearanceSwitch::Outcome&)> done) {
-    QPointer<AppDelegate> self(this);
-    m_switchQueue.addOperationWithBlock([self, done = std::move(done)] {
-        // Everything here is made and used on the queue's thread: the script, the backend and
-        // its GSettings objects.
-        const AppearanceSwitch::Outcome outcome =
-            AppearanceSwitch::run(AppearanceSwitch::Request::Toggle);
-        OperationQueue::mainQueue().addOperationWithBlock([self, done, outcome] {
-            if (done) {
-                done(outcome);
-            }
-            if (self) {
-                Q_EMIT self->appearanceSwitchFinished(outcome.ok, outcome.reason);
-            }
-        });
-    });
-}
-
+// A switch that did nothing must not look like one that worked: the controller says why, once
+// per cause, whichever way the switch came.
 void AppDelegate::switchMode(QObject*) {
-    runToggle([this](const AppearanceSwitch::Outcome& outcome) {
-        Q_EMIT appearanceSwitched();
-        // A switch that did nothing must not look like one that worked: say why, once per
-        // cause, the same cause whether the switch came from the menu or over D-Bus.
-        if (!outcome.ok) {
-            AppearanceSwitch::reportFailure(outcome);
-        }
-    });
+    m_appearance->request(AppearanceController::Request::Toggle);
 }
 
 bool AppDelegate::validateMenuItem(QAction* item) {
@@ -253,27 +245,12 @@ void AppDelegate::disableLaunchAtLogin(QObject*) {
 }
 
 bool AppDelegate::checkLaunchOnLogin() const {
-    // The helper's own entry is read, not every entry of the autostart folders: it runs at
-    // every start.
-    std::optional<QVariantList> jobs;
-    if (const auto job = SMJobCopyDictionary(QLatin1String(kSMDomainUserLaunchd), m_helperName)) {
-        jobs = QVariantList{*job};
-    }
-    return launchOnLoginIn(jobs, m_helperName);
+    return LaunchAtLogin::state(m_helperName).enabled;
 }
 
 bool AppDelegate::launchOnLoginIn(const std::optional<QVariantList>& jobs,
                                   const QString& helperName) {
-    if (!jobs) {
-        return false;
-    }
-    for (const QVariant& job : *jobs) {
-        const QVariantMap dictionary = job.toMap();
-        if (dictionary.value(QStringLiteral("Label")).toString() == helperName) {
-            return dictionary.value(QStringLiteral("OnDemand")).toBool();
-        }
-    }
-    return false;
+    return LaunchAtLogin::isEnabled(jobs, helperName);
 }
 
 void AppDelegate::trasformToForegroundApp(QObject*) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "switch/AppearanceSwitch.h"
-#include "platform/core/OperationQueue.h"
 #include "platform/ui/MenuItemValidator.h"
 #include "platform/ui/StatusBar.h"
 #include "shell/MVAppDelegateBase.h"
@@ -19,6 +17,7 @@
 
 // The application's delegate: the status item and its menu, the appearance toggle, the
 // first-run alert.
+class AppearanceController;
 class AppearanceService;
 
 class AppDelegate : public MVAppDelegateBase, public MenuItemValidator {
@@ -62,9 +61,10 @@ public:
 
     bool validateMenuItem(QAction* item) override;
 
-    // Runs the appearance toggle script off the GUI thread (a desktop's tool may take a while),
-    // one switch after another on the delegate's own queue; `done` then runs on the main thread
-    // with the outcome and, on failure, why. Every way of switching goes through here.
+    // The owner of the appearance: every way of switching asks it.
+    AppearanceController& appearance() const { return *m_appearance; }
+    // A toggle through the appearance controller; `done` runs on the main thread with the
+    // outcome and, on failure, why.
     void runAppearanceSwitch(std::function<void(bool ok, const QString& reason)> done);
     // The D-Bus interface, once launching has finished; nullptr without a session bus.
     AppearanceService* appearanceService() const { return m_service.get(); }
@@ -74,7 +74,7 @@ public:
 
     // Whether the user's autostart entries hold an enabled entry for the helper.
     bool checkLaunchOnLogin() const;
-    // The decision itself: the first job labelled helperName tells, by its "OnDemand".
+    // The decision itself (LaunchAtLogin::isEnabled): the first job labelled helperName tells.
     static bool launchOnLoginIn(const std::optional<QVariantList>& jobs, const QString& helperName);
 
 public Q_SLOTS:
@@ -97,14 +97,10 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void isBackgroundAppChanged();
-    // After every switch that runAppearanceSwitch ran, on the main thread.
+    // After every switch, whoever asked for it, on the main thread.
     void appearanceSwitchFinished(bool ok, const QString& reason);
-    // A switch from the menu or the window was tried; the appearance may differ now.
-    void appearanceSwitched();
 
 private:
-    // The menu item's switch on the switch queue; done runs on the main thread.
-    void runToggle(std::function<void(const AppearanceSwitch::Outcome&)> done);
     void installStatusItem();
     void validateStatusMenu();
     void followStatusItem(bool shown);
@@ -114,11 +110,11 @@ private:
     QPointer<QLabel> m_presenceLabel;
     QString m_presenceWithTray;
     bool m_toldNoTray = false;
+    std::unique_ptr<AppearanceController> m_appearance;
     std::unique_ptr<AppearanceService> m_service;
     bool m_launchOnLogin = false;
     std::unique_ptr<StatusItem> m_statusItem;
     QIcon m_menuIcn;
     QString m_helperName;
     bool m_isBackgroundApp = true;
-    OperationQueue m_switchQueue;
 };

@@ -1,116 +1,161 @@
 #include "app/AppearanceService.h"
 
-#include "switch/AppearanceSwitch.h"
-#include "platform/core/OperationQueue.h"
+#include "app/AppearanceController.h"
 #include "platform/instance/InstanceForwarding.h"
 
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QPointer>
+#include <QVariantMap>
 
-AppearanceService::AppearanceService(OperationQueue& switchQueue, QObject* parent)
-    : QObject(parent), m_switchQueue(switchQueue) {}
+namespace {
+
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString kDark = QStringLiteral("Dark");
+
+}  // namespace
+
+AppearanceService::AppearanceService(AppearanceController& appearance, QObject* parent)
+    : QDBusVirtualObject(parent), m_appearance(appearance) {
+    connect(&m_appearance, &AppearanceController::darkChanged, this, &AppearanceService::announce);
+}
+
+AppearanceService::~AppearanceService() {
+    if (!m_path.isEmpty()) {
+        m_bus.unregisterService(m_service);
+        m_bus.unregisterObject(m_path);
+    }
+}
 
 bool AppearanceService::registerOn(QDBusConnection bus, const QString& applicationIdentifier) {
     m_bus = bus;
     m_service = InstanceForwarding::serviceName(applicationIdentifier);
-    m_path = InstanceForwarding::objectPath(applicationIdentifier);
-    if (!m_bus.isConnected() ||
-        !m_bus.registerObject(
-            m_path, m_service, this,
-            QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableProperties)) {
+    const QString path = InstanceForwarding::objectPath(applicationIdentifier);
+    if (!m_bus.isConnected() || !m_bus.registerVirtualObject(path, this)) {
         return false;
     }
+    m_path = path;
     if (!m_bus.registerService(m_service)) {
         m_bus.unregisterObject(m_path);
+        m_path.clear();
         return false;
     }
-    // What every application is told of the appearance: a change made elsewhere shows here.
+    // What every application is told of the appearance: a change made elsewhere shows here,
+    // beside what the desktop's own settings tell the controller.
     m_bus.connect(QStringLiteral("org.freedesktop.portal.Desktop"),
                   QStringLiteral("/org/freedesktop/portal/desktop"),
                   QStringLiteral("org.freedesktop.portal.Settings"),
                   QStringLiteral("SettingChanged"), this,
                   SLOT(portalSettingChanged(QString, QString)));
-    // Nothing is read at start: the first reading waits until someone asks or a switch is
-    // made, so the start stays light.
     return true;
 }
 
-bool AppearanceService::dark() const {
-    if (!m_dark) {
-        m_dark = AppearanceSwitch::read().dark;
+QString AppearanceService::introspect(const QString&) const {
+    return QStringLiteral(
+               "  <interface name=\"%1\">\n"
+               "    <property name=\"Dark\" type=\"b\" access=\"read\"/>\n"
+               "    <method name=\"Toggle\"/>\n"
+               "    <method name=\"SetDark\">\n"
+               "      <arg name=\"dark\" type=\"b\" direction=\"in\"/>\n"
+               "    </method>\n"
+               "    <method name=\"Activate\"/>\n"
+               "  </interface>\n")
+        .arg(m_service);
+}
+
+bool AppearanceService::handleMessage(const QDBusMessage& message, const QDBusConnection&) {
+    if (message.type() != QDBusMessage::MethodCallMessage) {
+        return false;
     }
-    return m_dark.value_or(false);
-}
-
-void AppearanceService::Toggle() {
-    runSwitch(AppearanceSwitch::Request::Toggle);
-}
-
-void AppearanceService::SetDark(bool dark) {
-    runSwitch(dark ? AppearanceSwitch::Request::Dark : AppearanceSwitch::Request::Light);
-}
-
-void AppearanceService::runSwitch(AppearanceSwitch::Request request) {
-    std::optional<QDBusMessage> call;
-    if (calledFromDBus()) {
-        setDelayedReply(true);
-        call = message();
+    if (message.interface() == kProperties) {
+        return handleProperties(message);
     }
+    // A call without an interface names a method of ours too.
+    if (!message.interface().isEmpty() && message.interface() != m_service) {
+        return false;
+    }
+    const QString member = message.member();
+    const QString signature = message.signature();
+    std::optional<AppearanceController::Request> request;
+    if (member == QLatin1String("Toggle") && signature.isEmpty()) {
+        request = AppearanceController::Request::Toggle;
+    } else if (member == QLatin1String("SetDark") && signature == QLatin1String("b")) {
+        request = message.arguments().constFirst().toBool() ? AppearanceController::Request::Dark
+                                                            : AppearanceController::Request::Light;
+    } else if (member == QLatin1String("Activate") && signature.isEmpty()) {
+        m_bus.send(message.createReply());
+        Q_EMIT activationRequested();
+        return true;
+    } else {
+        // Unknown methods and wrong signatures get the bus's own "unknown method" error.
+        return false;
+    }
+    message.setDelayedReply(true);
     QPointer<AppearanceService> self(this);
-    m_switchQueue.addOperationWithBlock([self, request, call] {
-        const AppearanceSwitch::Outcome outcome = AppearanceSwitch::run(request);
-        const std::optional<bool> dark = AppearanceSwitch::read().dark;
-        OperationQueue::mainQueue().addOperationWithBlock([self, outcome, dark, call] {
-            if (!outcome.ok) {
-                AppearanceSwitch::reportFailure(outcome);
-            }
-            if (!self) {
-                return;
-            }
-            self->update(dark);
-            if (call) {
-                self->m_bus.send(outcome.ok
-                                     ? call->createReply()
-                                     : call->createErrorReply(QDBusError::Failed, outcome.reason));
-            }
-        });
+    m_appearance.request(*request, [self, message](const AppearanceController::Outcome& outcome) {
+        if (self) {
+            self->m_bus.send(outcome.ok
+                                 ? message.createReply()
+                                 : message.createErrorReply(QDBusError::Failed, outcome.reason));
+        }
     });
+    return true;
 }
 
-void AppearanceService::Activate() {
-    Q_EMIT activationRequested();
+bool AppearanceService::handleProperties(const QDBusMessage& message) {
+    const QString member = message.member();
+    const QString signature = message.signature();
+    const QList<QVariant> arguments = message.arguments();
+    const bool ours = !arguments.isEmpty() && (arguments.constFirst().toString() == m_service ||
+                                               arguments.constFirst().toString().isEmpty());
+    if (member == QLatin1String("Get") && signature == QLatin1String("ss")) {
+        if (!ours || arguments.at(1).toString() != kDark) {
+            m_bus.send(message.createErrorReply(
+                QDBusError::UnknownProperty,
+                QStringLiteral("No property \u201c%1\u201d in interface \u201c%2\u201d")
+                    .arg(arguments.at(1).toString(), arguments.at(0).toString())));
+            return true;
+        }
+    } else if (member == QLatin1String("GetAll") && signature == QLatin1String("s")) {
+        if (!ours) {
+            m_bus.send(message.createReply(QVariant::fromValue(QVariantMap())));
+            return true;
+        }
+    } else if (member == QLatin1String("Set") && signature == QLatin1String("ssv")) {
+        m_bus.send(message.createErrorReply(QDBusError::PropertyReadOnly,
+                                            QStringLiteral("The property Dark is read-only")));
+        return true;
+    } else {
+        return false;
+    }
+    // Answered from the known state, or once the first reading (off the event loop) is in.
+    message.setDelayedReply(true);
+    const bool all = member == QLatin1String("GetAll");
+    QPointer<AppearanceService> self(this);
+    m_appearance.whenKnown([self, message, all](std::optional<bool> dark) {
+        if (!self) {
+            return;
+        }
+        const bool value = dark.value_or(false);
+        self->m_bus.send(all ? message.createReply(QVariant::fromValue(QVariantMap{{kDark, value}}))
+                             : message.createReply(QVariant::fromValue(QDBusVariant(value))));
+    });
+    return true;
 }
 
 void AppearanceService::portalSettingChanged(const QString& group, const QString& key) {
     if (group == QLatin1String("org.freedesktop.appearance") &&
         key == QLatin1String("color-scheme")) {
-        refresh();
+        m_appearance.refresh();
     }
 }
 
-void AppearanceService::refresh() {
-    QPointer<AppearanceService> self(this);
-    m_switchQueue.addOperationWithBlock([self] {
-        const std::optional<bool> dark = AppearanceSwitch::read().dark;
-        OperationQueue::mainQueue().addOperationWithBlock([self, dark] {
-            if (self) {
-                self->update(dark);
-            }
-        });
-    });
-}
-
-void AppearanceService::update(std::optional<bool> dark) {
-    if (!dark || dark == m_dark) {
+void AppearanceService::announce(bool dark) {
+    if (m_path.isEmpty()) {
         return;
     }
-    m_dark = dark;
-    Q_EMIT darkChanged();
-    if (m_bus.isConnected() && !m_path.isEmpty()) {
-        QDBusMessage changed =
-            QDBusMessage::createSignal(m_path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                       QStringLiteral("PropertiesChanged"));
-        changed << m_service << QVariantMap{{QStringLiteral("Dark"), *m_dark}} << QStringList();
-        m_bus.send(changed);
-    }
+    QDBusMessage changed =
+        QDBusMessage::createSignal(m_path, kProperties, QStringLiteral("PropertiesChanged"));
+    changed << m_service << QVariantMap{{kDark, dark}} << QStringList();
+    m_bus.send(changed);
 }

@@ -1,12 +1,10 @@
 #include "app/Diagnostics.h"
 
+#include "app/LaunchAtLogin.h"
 #include "switch/AppearanceSwitch.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/core/Bundle.h"
-#include "platform/appearance/DesktopCommand.h"
-#include "platform/appearance/GSettingsKey.h"
 #include "platform/instance/InstanceForwarding.h"
-#include "platform/appearance/KdeGlobals.h"
 #include "platform/desktop/LoginItems.h"
 #include "platform/appearance/PortalAppearance.h"
 #include "platform/instance/SingleInstance.h"
@@ -49,38 +47,11 @@ QString darkOrLight(std::optional<bool> dark) {
                    : QStringLiteral("light");
 }
 
-void gsettingsKey(Report& report, const char* schema, const char* key) {
-    const std::optional<GSettingsKey> setting = GSettingsKey::open(schema, key);
-    report.line(QStringLiteral("%1 %2").arg(QLatin1String(schema), QLatin1String(key)),
-                setting ? QStringLiteral("'%1'").arg(setting->value())
-                        : QStringLiteral("(schema or key not installed)"));
-}
-
-void desktopSettings(Report& report, const QString& backend) {
+// What the backend reads and writes, as it reports them.
+void desktopSettings(Report& report, Appearance& backend) {
     report.section(QStringLiteral("Desktop settings"));
-    gsettingsKey(report, "org.gnome.desktop.interface", "color-scheme");
-    gsettingsKey(report, "org.gnome.desktop.interface", "gtk-theme");
-    if (backend == QLatin1String("Cinnamon")) {
-        gsettingsKey(report, "org.cinnamon.desktop.interface", "gtk-theme");
-    }
-    if (backend == QLatin1String("MATE")) {
-        gsettingsKey(report, "org.mate.interface", "gtk-theme");
-    }
-    // Tools are asked only on their own desktop: asking may start the desktop's services.
-    if (backend == QLatin1String("Xfce")) {
-        const std::optional<DesktopCommand::Output> theme =
-            DesktopCommand::run(QStringLiteral("xfconf-query"),
-                                {QStringLiteral("-c"), QStringLiteral("xsettings"),
-                                 QStringLiteral("-p"), QStringLiteral("/Net/ThemeName")});
-        report.line(QStringLiteral("xfconf xsettings /Net/ThemeName"),
-                    !theme ? QStringLiteral("(xfconf-query did not run)")
-                    : theme->exitCode != 0
-                        ? QStringLiteral("(not set: %1)").arg(theme->standardError.trimmed())
-                        : theme->standardOutput.trimmed());
-    }
-    if (backend == QLatin1String("KDE")) {
-        report.line(QStringLiteral("kdeglobals [Colors:Window] BackgroundNormal"),
-                    darkOrLight(KdeGlobals::isDark()));
+    for (const Appearance::Reading& reading : backend.readings()) {
+        report.line(reading.setting, reading.value);
     }
 }
 
@@ -121,23 +92,12 @@ void tray(Report& report) {
 void autostart(Report& report) {
     report.section(QStringLiteral("Launch at login"));
     const QString helper = QString::fromLatin1(BuildSettings::helperIdentifier);
-    const QString path = LoginItems::autostartPath(helper);
-    report.line(QStringLiteral("entry"), path);
-    QString state = QStringLiteral("absent");
-    if (const std::optional<QVariantList> jobs =
-            SMCopyAllJobDictionaries(QLatin1String(kSMDomainUserLaunchd))) {
-        for (const QVariant& job : *jobs) {
-            const QVariantMap entry = job.toMap();
-            if (entry.value(QStringLiteral("Label")).toString() == helper) {
-                state = entry.value(QStringLiteral("OnDemand")).toBool()
-                            ? QStringLiteral("enabled, runs %1")
-                                  .arg(entry.value(QStringLiteral("Program")).toString())
-                            : QStringLiteral("present but disabled");
-                break;
-            }
-        }
-    }
-    report.line(QStringLiteral("state"), state);
+    report.line(QStringLiteral("entry"), LoginItems::autostartPath(helper));
+    const LaunchAtLogin::State state = LaunchAtLogin::state(helper);
+    report.line(QStringLiteral("state"), !state.present ? QStringLiteral("absent")
+                                         : state.enabled
+                                             ? QStringLiteral("enabled, runs %1").arg(state.program)
+                                             : QStringLiteral("present but disabled"));
 }
 
 }  // namespace
@@ -151,14 +111,13 @@ QString report() {
     report.line(QStringLiteral("XDG_SESSION_TYPE"),
                 orUnset(qEnvironmentVariable("XDG_SESSION_TYPE")));
     const std::unique_ptr<Appearance> backend = Appearance::current();
-    const QString backendName = backend ? backend->name() : QString();
-    report.line(QStringLiteral("backend"),
-                backend ? backendName : QStringLiteral("none drives this desktop"));
+    const QString backendName = backend->name();
+    report.line(QStringLiteral("backend"), backendName);
     const AppearanceSwitch::Outcome now = AppearanceSwitch::read();
     report.line(QStringLiteral("dark mode"),
                 now.ok ? darkOrLight(now.dark) : QStringLiteral("unknown: %1").arg(now.reason));
 
-    desktopSettings(report, backendName);
+    desktopSettings(report, *backend);
 
     report.section(QStringLiteral("What applications are told"));
     report.line(QStringLiteral("portal org.freedesktop.appearance color-scheme"), portalLine());
@@ -178,11 +137,11 @@ QString report() {
                     : QStringLiteral("no session bus"));
 
     report.section(QStringLiteral("A switch would"));
-    report.line(QStringLiteral("result"),
-                now.ok ? QStringLiteral("make the desktop %1 through the %2 backend")
-                             .arg(*now.dark ? QStringLiteral("light") : QStringLiteral("dark"),
-                                  backendName.isEmpty() ? QStringLiteral("fallback") : backendName)
-                       : QStringLiteral("fail: %1").arg(now.reason));
+    report.line(
+        QStringLiteral("result"),
+        now.ok ? QStringLiteral("make the desktop %1 through the %2 backend")
+                     .arg(*now.dark ? QStringLiteral("light") : QStringLiteral("dark"), backendName)
+               : QStringLiteral("fail: %1").arg(now.reason));
     return report.text();
 }
 

@@ -20,6 +20,9 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The X server, the tray and the session environment are the end-to-end runs' own.
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/lib.sh
+source "$root/tests/e2e/lib.sh"
 build=${BUILD:-$root/build/default}
 runs=${RUNS:-10}
 kde_delay=${KDE_TOOL_DELAY:-0.29}
@@ -33,45 +36,11 @@ floor_qtcore=$build/bin/bench_floor_qtcore
 measure=$build/bin/bench_measure
 stall=$build/bin/bench_stall
 
-fail() {
-    echo "start-vs-floor: $*" >&2
-    exit 1
-}
 for file in "$program" "$floor" "$floor_core" "$floor_qtcore" "$measure" "$stall"; do
     [ -x "$file" ] || fail "$file is missing: cmake --build --preset default"
 done
-for tool in Xvfb trayer xdotool gsettings; do
-    command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/bootstrap.sh"
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/lumenswap-bench.XXXXXX")
-xvfb_pid=
-trayer_pid=
-cleanup() {
-    # A killed server's wait answers 143; errexit must not end the cleanup there.
-    set +e
-    [ -n "$trayer_pid" ] && kill "$trayer_pid" 2>/dev/null && wait "$trayer_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/runtime"
-chmod 0700 "$work/runtime"
-session=(
-    "PATH=$PATH"
-    "HOME=$work/home"
-    "XDG_CONFIG_HOME=$work/config"
-    "XDG_DATA_HOME=$work/data"
-    "XDG_CACHE_HOME=$work/cache"
-    "XDG_RUNTIME_DIR=$work/runtime"
-    "XDG_CURRENT_DESKTOP=GNOME"
-    "GSETTINGS_BACKEND=keyfile"
-    "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus"
-    "NO_AT_BRIDGE=1"
-    "LANG=C.UTF-8"
-)
-in_session() { env -i "${session[@]}" "$@"; }
+require_tools Xvfb trayer xdotool xwininfo convert display gsettings
+begin_session lumenswap-bench
 
 # The first-run alert is answered already, as on every start after the first.
 bundle_id=$(sed -n '/CFBundleIdentifier/{n;s/.*<string>\(.*\)<\/string>.*/\1/p}' \
@@ -115,28 +84,6 @@ report() {
     done
 }
 
-start_desktop() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
-        3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    local waited=0
-    until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
-        [ $waited -lt 200 ] || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    session+=("DISPLAY=:$(head -n 1 "$work/display")" "QT_QPA_PLATFORM=xcb")
-    (exec env -i "${session[@]}" trayer --edge top --align right --widthtype request \
-        --height 28 --transparent false --tint 0x333333) >"$work/trayer.log" 2>&1 &
-    trayer_pid=$!
-    waited=0
-    until in_session xdotool search --onlyvisible --class '^trayer$' >/dev/null 2>&1; do
-        [ $waited -lt 200 ] || fail "trayer did not start: $(tail -n 3 "$work/trayer.log")"
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-}
-
 start_section() {
     start_desktop
     echo "shared libraries: lumenswap $(ldd "$program" | wc -l), floor $(ldd "$floor" | wc -l)" \
@@ -158,7 +105,7 @@ start_section() {
 }
 
 toggle_section() {
-    local env=("${session[@]}" "QT_QPA_PLATFORM=offscreen")
+    local env=("${session_env[@]}" "QT_QPA_PLATFORM=offscreen")
     if ! env -i "${env[@]}" timeout 10 "$program" --toggle >"$work/toggle.log" 2>&1; then
         echo "toggle: \`lumenswap --toggle\` did not finish by itself within 10 s; skipped"
         return 0
@@ -189,7 +136,7 @@ toggle_section() {
 
 stall_section() {
     # Offscreen has no tray; Qt says so once per start.
-    local env=("${session[@]}" "QT_LOGGING_RULES=qt.core.qobject.connect=false")
+    local env=("${session_env[@]}" "QT_LOGGING_RULES=qt.core.qobject.connect=false")
     local real
     if real=$(command -v plasma-apply-colorscheme); then
         # The tool as slow as in a Plasma session, where it talks to the running shell.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The whole desktop's light/dark setting, one backend per desktop family. A backend
 // registers itself from its own .cpp with an Appearance::Registrar naming the
@@ -19,6 +20,23 @@ public:
     virtual std::optional<bool> isDark() = 0;
     // True only when the new value was written and reads back as written.
     virtual bool setDark(bool dark) = 0;
+    // One setting the backend reads or writes and what it holds now, in the desktop's own
+    // notation ("'prefer-dark'"), or why it cannot be read: what --diagnose shows.
+    struct Reading {
+        QString setting;  // "org.gnome.desktop.interface color-scheme"
+        QString value;
+    };
+    virtual std::vector<Reading> readings() = 0;
+
+    // Follows the desktop's own notification of a change to what isDark() reads (a GSettings
+    // key, a file, a D-Bus signal): `changed` runs on the calling thread, from its event loop,
+    // until the returned object is destroyed (on that thread too).
+    class Watch {
+    public:
+        virtual ~Watch() = default;
+    };
+    virtual std::unique_ptr<Watch> watch(std::function<void()> changed) = 0;
+
     // Why the last isDark() or setDark() failed, in words a person understands ("the
     // desktop's tool is not installed"); empty when it gave no reason.
     QString failureReason() const { return m_failureReason; }

@@ -1,8 +1,11 @@
 #include "platform/appearance/Appearance.h"
 #include "platform/appearance/AppearanceGnome.h"
 #include "platform/appearance/AppearanceMemory.h"
+#include "platform/appearance/ColorScheme.h"
 #include "platform/appearance/GSettingsKey.h"
+#include "platform/appearance/GSettingsWatch.h"
 #include "platform/appearance/GtkThemePair.h"
+#include "platform/appearance/SettingsSwitch.h"
 
 #include <memory>
 #include <optional>
@@ -11,11 +14,9 @@
 
 namespace {
 
-const char kSchemaId[] = "org.gnome.desktop.interface";
-const char kColorScheme[] = "color-scheme";
+const char* const kSchemaId = ColorScheme::kSchema;
+const char* const kColorSchemeKey = ColorScheme::kKey;
 const char kGtkTheme[] = "gtk-theme";
-const QLatin1String kPreferDark("prefer-dark");
-const QLatin1String kDefault("default");
 
 QString notInstalled() {
     return QStringLiteral("The GNOME interface settings (%1) are not installed.")
@@ -30,12 +31,12 @@ struct InterfaceSettings {
 
     // Neither key when the schema is not installed.
     static InterfaceSettings open() {
-        return {AppearanceGnome::openColorScheme(), GSettingsKey::open(kSchemaId, kGtkTheme)};
+        return {ColorScheme::open(), GSettingsKey::open(kSchemaId, kGtkTheme)};
     }
 
     std::optional<bool> isDark() const {
         if (colorScheme) {
-            return AppearanceGnome::isDarkColorScheme(colorScheme->value());
+            return ColorScheme::isDark(colorScheme->value());
         }
         if (gtkTheme) {
             return GtkThemePair::isDark(gtkTheme->value());
@@ -49,7 +50,7 @@ public:
     QString name() const override { return QStringLiteral("GNOME"); }
 
     std::optional<bool> isDark() override {
-        const InterfaceSettings settings = InterfaceSettings::open();
+        const InterfaceSettings& settings = this->settings();
         const std::optional<bool> dark = settings.isDark();
         if (!dark) {
             fail(settings.gtkTheme ? noPartner(settings.gtkTheme->value()) : notInstalled());
@@ -58,17 +59,17 @@ public:
     }
 
     bool setDark(bool dark) override {
-        InterfaceSettings settings = InterfaceSettings::open();
+        InterfaceSettings& settings = this->settings();
         const std::optional<bool> currentDark = settings.isDark();
         if (!currentDark) {
             return fail(settings.gtkTheme ? noPartner(settings.gtkTheme->value()) : notInstalled());
         }
-        std::vector<GSettingsKey*> keys;
+        std::vector<Setting*> keys;
         AppearanceMemory::Settings planned;
         if (settings.colorScheme) {
             keys.push_back(&*settings.colorScheme);
             planned.insert(settings.colorScheme->name(),
-                           AppearanceGnome::colorSchemeFor(settings.colorScheme->value(), dark));
+                           ColorScheme::valueFor(settings.colorScheme->value(), dark));
         }
         if (settings.gtkTheme) {
             // The legacy theme follows only when it is in step with the appearance being left;
@@ -79,17 +80,39 @@ public:
             planned.insert(settings.gtkTheme->name(),
                            inStep ? GtkThemePair::counterpart(theme, dark).value_or(theme) : theme);
         }
-        const QString failure = AppearanceGnome::switchKeys(keys, *currentDark, dark, planned);
+        const QString failure = SettingsSwitch::run(keys, *currentDark, dark, planned);
         return failure.isEmpty() || fail(failure);
     }
 
+    std::vector<Reading> readings() override {
+        return {ColorScheme::reading(kSchemaId, kColorSchemeKey),
+                ColorScheme::reading(kSchemaId, kGtkTheme)};
+    }
+
+    std::unique_ptr<Watch> watch(std::function<void()> changed) override {
+        return std::make_unique<GSettingsWatch>(
+            std::vector<GSettingsWatch::Key>{{kSchemaId, kColorSchemeKey}, {kSchemaId, kGtkTheme}},
+            std::move(changed));
+    }
+
 private:
+    // Opened once for the backend's life: a switch reads, writes and reads back through the
+    // same keys.
+    InterfaceSettings& settings() {
+        if (!m_settings) {
+            m_settings = InterfaceSettings::open();
+        }
+        return *m_settings;
+    }
+
     static QString noPartner(const QString& theme) {
         return QStringLiteral(
                    "This system's GNOME settings have no color-scheme key, and the GTK theme "
                    "\u201c%1\u201d has no known light or dark partner.")
             .arg(theme);
     }
+
+    std::optional<InterfaceSettings> m_settings;
 };
 
 // A desktop without a backend of its own: the color-scheme key that the GTK portal serves.
@@ -100,27 +123,45 @@ public:
     QString name() const override { return QStringLiteral("color-scheme"); }
 
     std::optional<bool> isDark() override {
-        const std::optional<GSettingsKey> key = AppearanceGnome::openColorScheme();
+        const std::optional<GSettingsKey>& key = colorScheme();
         if (!key) {
             fail(notInstalled());
             return std::nullopt;
         }
-        return AppearanceGnome::isDarkColorScheme(key->value());
+        return ColorScheme::isDark(key->value());
     }
 
     bool setDark(bool dark) override {
-        std::optional<GSettingsKey> key = AppearanceGnome::openColorScheme();
+        std::optional<GSettingsKey>& key = colorScheme();
         if (!key) {
             return fail(notInstalled());
         }
         const QString value = key->value();
-        const QString failure = AppearanceGnome::switchKeys(
-            {&*key}, AppearanceGnome::isDarkColorScheme(value), dark,
-            {{key->name(), AppearanceGnome::colorSchemeFor(value, dark)}});
+        const QString failure =
+            SettingsSwitch::run({&*key}, ColorScheme::isDark(value), dark,
+                                {{key->name(), ColorScheme::valueFor(value, dark)}});
         return failure.isEmpty() || fail(failure);
     }
 
+    std::vector<Reading> readings() override {
+        return {ColorScheme::reading(kSchemaId, kColorSchemeKey)};
+    }
+
+    std::unique_ptr<Watch> watch(std::function<void()> changed) override {
+        return std::make_unique<GSettingsWatch>(
+            std::vector<GSettingsWatch::Key>{{kSchemaId, kColorSchemeKey}}, std::move(changed));
+    }
+
 private:
+    // Opened once for the backend's life, as GNOME's keys are.
+    std::optional<GSettingsKey>& colorScheme() {
+        if (!m_opened) {
+            m_colorScheme = ColorScheme::open();
+            m_opened = true;
+        }
+        return m_colorScheme;
+    }
+
     QString notInstalled() const {
         const QString desktop = m_desktop.isEmpty()
                                     ? QStringLiteral("No desktop is named in XDG_CURRENT_DESKTOP")
@@ -135,6 +176,8 @@ private:
     }
 
     QString m_desktop;
+    std::optional<GSettingsKey> m_colorScheme;
+    bool m_opened = false;
 };
 
 // Desktops that keep their appearance in GNOME's interface settings. Pantheon is not one:
@@ -154,56 +197,6 @@ std::unique_ptr<Appearance> create() {
 
 std::unique_ptr<Appearance> createColorSchemeOnly(const QString& desktop) {
     return std::make_unique<ColorSchemeOnlyAppearance>(desktop);
-}
-
-std::optional<GSettingsKey> openColorScheme() {
-    return GSettingsKey::open(kSchemaId, kColorScheme);
-}
-
-bool isDarkColorScheme(const QString& value) {
-    return value == kPreferDark;
-}
-
-QString colorSchemeFor(const QString& current, bool dark) {
-    if (dark) {
-        return kPreferDark;
-    }
-    return isDarkColorScheme(current) ? QString(kDefault) : current;
-}
-
-AppearanceMemory::Settings valuesOf(const std::vector<GSettingsKey*>& keys) {
-    AppearanceMemory::Settings values;
-    for (const GSettingsKey* key : keys) {
-        values.insert(key->name(), key->value());
-    }
-    return values;
-}
-
-QString switchKeys(const std::vector<GSettingsKey*>& keys, bool currentDark, bool dark,
-                   const AppearanceMemory::Settings& planned) {
-    const AppearanceMemory::Settings current = valuesOf(keys);
-    const AppearanceMemory::Settings target =
-        AppearanceMemory::plan(AppearanceMemory::load(), current, dark, planned);
-    std::vector<std::pair<GSettingsKey*, QString>> writes;
-    for (GSettingsKey* key : keys) {
-        const QString value = target.value(key->name(), key->value());
-        if (value != key->value()) {
-            writes.emplace_back(key, value);
-        }
-    }
-    if (writes.empty()) {
-        return {};
-    }
-    QString failed;
-    if (!GSettingsKey::writeAll(writes, &failed)) {
-        // dconf without a session bus accepts a write and loses it.
-        return QStringLiteral(
-                   "The desktop did not keep the new %1 setting (is the session's settings "
-                   "service, dconf, running?).")
-            .arg(failed);
-    }
-    AppearanceMemory::save({current, currentDark, target});
-    return {};
 }
 
 }  // namespace AppearanceGnome

@@ -2,8 +2,14 @@
 #include "platform/appearance/DesktopCommand.h"
 #include "platform/appearance/KdeGlobals.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QStandardPaths>
+
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -29,6 +35,48 @@ bool reportsApplied(const DesktopCommand::Output& output, const QString& scheme)
     }
     return false;
 }
+
+// The user's kdeglobals, which Plasma replaces whole on every change: the folder is watched so
+// the new file is seen, and only a change of the file itself is told.
+class KdeGlobalsWatch final : public Appearance::Watch {
+public:
+    explicit KdeGlobalsWatch(std::function<void()> changed)
+        : m_file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                 QStringLiteral("/kdeglobals")),
+          m_stamp(stamp()),
+          m_changed(std::move(changed)) {
+        m_watcher.addPath(QFileInfo(m_file).path());
+        follow();
+        QObject::connect(&m_watcher, &QFileSystemWatcher::fileChanged, [this] { check(); });
+        QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, [this] { check(); });
+    }
+
+private:
+    QString stamp() const {
+        const QFileInfo info(m_file);
+        return info.exists()
+                   ? info.lastModified().toString(Qt::ISODateWithMs) + QString::number(info.size())
+                   : QString();
+    }
+    void follow() {
+        if (!m_watcher.files().contains(m_file) && QFileInfo::exists(m_file)) {
+            m_watcher.addPath(m_file);
+        }
+    }
+    void check() {
+        follow();
+        const QString now = stamp();
+        if (now != m_stamp) {
+            m_stamp = now;
+            m_changed();
+        }
+    }
+
+    QString m_file;
+    QString m_stamp;
+    std::function<void()> m_changed;
+    QFileSystemWatcher m_watcher;
+};
 
 // KDE Plasma: the Breeze colour schemes, applied by Plasma's own tool.
 class KdeAppearance final : public Appearance {
@@ -63,6 +111,18 @@ public:
                             .arg(kTool, scheme));
         }
         return true;
+    }
+
+    std::vector<Reading> readings() override {
+        const std::optional<bool> dark = KdeGlobals::isDark();
+        return {{QStringLiteral("kdeglobals [Colors:Window] BackgroundNormal"),
+                 !dark   ? QStringLiteral("unknown")
+                 : *dark ? QStringLiteral("dark")
+                         : QStringLiteral("light")}};
+    }
+
+    std::unique_ptr<Watch> watch(std::function<void()> changed) override {
+        return std::make_unique<KdeGlobalsWatch>(std::move(changed));
     }
 };
 

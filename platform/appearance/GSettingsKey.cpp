@@ -61,6 +61,31 @@ QString GSettingsKey::value() const {
     return result;
 }
 
+namespace {
+
+struct ChangeHandler {
+    void (*changed)(void*);
+    void* data;
+};
+
+void changedTrampoline(GSettings*, gchar*, gpointer handler) {
+    const auto* call = static_cast<const ChangeHandler*>(handler);
+    call->changed(call->data);
+}
+
+void freeHandler(gpointer handler, GClosure*) {
+    delete static_cast<ChangeHandler*>(handler);
+}
+
+}  // namespace
+
+void GSettingsKey::onChanged(void (*changed)(void* data), void* data) {
+    const QByteArray signal = QByteArray("changed::") + m_key;
+    gio().g_signal_connect_data(m_settings.get(), signal.constData(), G_CALLBACK(changedTrampoline),
+                                new ChangeHandler{changed, data}, freeHandler, GConnectFlags(0));
+    value();
+}
+
 bool GSettingsKey::set(const QString& value) {
     return gio().g_settings_set_string(m_settings.get(), m_key, value.toUtf8().constData());
 }
@@ -71,14 +96,46 @@ void GSettingsKey::sync() {
     }
 }
 
-bool GSettingsKey::write(const QString& value) {
-    const bool accepted = set(value);
-    sync();
-    if (!accepted) {
-        return false;
+QString GSettingsKey::writeTogether(const Writes& writes) {
+    std::vector<std::pair<GSettingsKey*, QString>> keys;
+    for (const auto& [setting, value] : writes) {
+        keys.emplace_back(static_cast<GSettingsKey*>(setting), value);
     }
-    const std::optional<GSettingsKey> check = reopened();
-    return check && check->value() == value;
+    QString failed;
+    return writeAll(keys, &failed) ? QString() : notKept(failed);
+}
+
+QString GSettingsKey::notKept(const QString& settingName) {
+    QByteArray store;
+    if (GioLibrary::get()) {
+        if (GSettingsBackend* backend = gio().g_settings_backend_get_default()) {
+            store = gio().g_type_name_from_instance(reinterpret_cast<GTypeInstance*>(backend));
+            gio().g_object_unref(backend);
+        }
+    }
+    const QString prefix =
+        QStringLiteral("The desktop did not keep the new %1 setting ").arg(settingName);
+    if (store.startsWith("DConf")) {
+        // dconf without a session bus accepts a write and loses it.
+        return prefix + QStringLiteral("(is the session's settings service, dconf, running?).");
+    }
+    if (store.contains("Keyfile")) {
+        return prefix + QStringLiteral(
+                            "(GSettings keeps it in a file here, %1/glib-2.0/settings/keyfile, "
+                            "which could not be written).")
+                            .arg(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    }
+    if (store.contains("Memory")) {
+        return prefix + QStringLiteral("(GSettings keeps settings in memory only here).");
+    }
+    return prefix +
+           QStringLiteral("(GSettings' store here, %1, refused it).")
+               .arg(store.isEmpty() ? QStringLiteral("unknown") : QString::fromLatin1(store));
+}
+
+bool GSettingsKey::write(const QString& value) {
+    QString failed;
+    return writeAll({{this, value}}, &failed);
 }
 
 bool GSettingsKey::writeAll(const std::vector<std::pair<GSettingsKey*, QString>>& writes,
@@ -111,9 +168,10 @@ bool GSettingsKey::writeAll(const std::vector<std::pair<GSettingsKey*, QString>>
         gio().g_settings_apply(settings.get());
     }
     sync();
+    // Read back through the keys themselves, which are not in delay mode: once the change sets
+    // are synced, they read what the backend really holds.
     for (const auto& [key, value] : writes) {
-        const std::optional<GSettingsKey> check = key->reopened();
-        if (!check || check->value() != value) {
+        if (key->value() != value) {
             *failed = key->name();
             return false;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/appearance/Setting.h"
+
 #include <QString>
 
 #include <memory>
@@ -13,28 +15,38 @@ typedef struct _GSettings GSettings;
 
 // One string key of an installed GSettings schema, opened safely: a missing schema or key is
 // nullopt rather than the abort that g_settings_new gives.
-class GSettingsKey {
+class GSettingsKey final : public Setting {
 public:
     static std::optional<GSettingsKey> open(const char* schemaId, const char* key);
 
-    QString value() const;
+    QString value() const override;
     // Queues the write; sync() flushes it to the backend.
     bool set(const QString& value);
     static void sync();
 
-    // A fresh object on the same key, to read back what the backend really holds: dconf
-    // without a session bus accepts a write and loses it.
-    std::optional<GSettingsKey> reopened() const { return open(m_schemaId, m_key); }
     // "org.gnome.desktop.interface color-scheme", for messages.
-    QString name() const {
+    QString name() const override {
         return QLatin1String(m_schemaId) + QLatin1Char(' ') + QLatin1String(m_key);
     }
-    // Writes, syncs and reads back through a fresh object; true only when the value stuck.
+    // Calls `changed(data)` from the main context that was the thread's default when the key
+    // was opened, whenever the key changes, for as long as this object lives. GSettings tells
+    // only of keys read since the handler was connected, so the value is read once here.
+    void onChanged(void (*changed)(void* data), void* data);
+
+    // Writes this key alone, as writeAll does.
     bool write(const QString& value);
-    // The same for several keys at once; on failure `failed` names the first key that did not
-    // take its value.
+    // Writes several keys at once, syncs and reads them back (dconf without a session bus
+    // accepts a write and loses it); on failure `failed` names the first key that did not take
+    // its value.
     static bool writeAll(const std::vector<std::pair<GSettingsKey*, QString>>& writes,
                          QString* failed);
+
+    const char* kind() const override { return "GSettings"; }
+    // Through writeAll; a failure names the store GSettings really uses here.
+    QString writeTogether(const Writes& writes) override;
+    // Why a value did not stick, for the store this process's GSettings uses (dconf, its
+    // keyfile, memory).
+    static QString notKept(const QString& settingName);
 
 private:
     struct Unref {

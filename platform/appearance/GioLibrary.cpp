@@ -24,7 +24,11 @@ struct Loaded {
                    LUMENSWAP_RESOLVE(library, table, g_settings_sync) &&
                    LUMENSWAP_RESOLVE(library, table, g_settings_delay) &&
                    LUMENSWAP_RESOLVE(library, table, g_settings_apply) &&
+                   LUMENSWAP_RESOLVE(library, table, g_settings_backend_get_default) &&
+                   LUMENSWAP_RESOLVE(library, table, g_type_name_from_instance) &&
                    LUMENSWAP_RESOLVE(library, table, g_object_unref) &&
+                   LUMENSWAP_RESOLVE(library, table, g_signal_connect_data) &&
+                   LUMENSWAP_RESOLVE(library, table, g_signal_handler_disconnect) &&
                    LUMENSWAP_RESOLVE(library, table, g_variant_type_equal) &&
                    LUMENSWAP_RESOLVE(library, table, g_free);
     }

@@ -3,6 +3,9 @@
 // GIO's types and constants; its functions are reached through GioLibrary only. Included
 // before any Qt header (GDBus has members named "signals").
 #include <gio/gio.h>
+// For g_settings_backend_get_default: which store GSettings uses, to name it in messages.
+#define G_SETTINGS_ENABLE_BACKEND
+#include <gio/gsettingsbackend.h>
 
 #include <QString>
 
@@ -25,7 +28,11 @@ struct GioLibrary {
     decltype(&::g_settings_sync) g_settings_sync = nullptr;
     decltype(&::g_settings_delay) g_settings_delay = nullptr;
     decltype(&::g_settings_apply) g_settings_apply = nullptr;
+    decltype(&::g_settings_backend_get_default) g_settings_backend_get_default = nullptr;
+    decltype(&::g_type_name_from_instance) g_type_name_from_instance = nullptr;
     decltype(&::g_object_unref) g_object_unref = nullptr;
+    decltype(&::g_signal_connect_data) g_signal_connect_data = nullptr;
+    decltype(&::g_signal_handler_disconnect) g_signal_handler_disconnect = nullptr;
     decltype(&::g_variant_type_equal) g_variant_type_equal = nullptr;
     decltype(&::g_free) g_free = nullptr;
 

@@ -1,9 +1,11 @@
 #include "platform/appearance/GtkThemeAppearance.h"
 
-#include "platform/appearance/AppearanceGnome.h"
+#include "platform/appearance/ColorScheme.h"
 #include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/GSettingsKey.h"
+#include "platform/appearance/GSettingsWatch.h"
 #include "platform/appearance/GtkThemePair.h"
+#include "platform/appearance/SettingsSwitch.h"
 #include "platform/core/Notices.h"
 
 #include <utility>
@@ -31,8 +33,22 @@ QString GtkThemeAppearance::notInstalled() const {
         .arg(m_name, QLatin1String(m_schemaId));
 }
 
+std::optional<GSettingsKey>& GtkThemeAppearance::theme() {
+    if (!m_opened) {
+        m_theme = GSettingsKey::open(m_schemaId, kGtkTheme);
+        m_colorScheme = ColorScheme::open();
+        m_opened = true;
+    }
+    return m_theme;
+}
+
+std::optional<GSettingsKey>& GtkThemeAppearance::colorScheme() {
+    theme();
+    return m_colorScheme;
+}
+
 std::optional<bool> GtkThemeAppearance::isDark() {
-    const std::optional<GSettingsKey> theme = GSettingsKey::open(m_schemaId, kGtkTheme);
+    const std::optional<GSettingsKey>& theme = this->theme();
     if (!theme) {
         fail(notInstalled());
         return std::nullopt;
@@ -40,8 +56,8 @@ std::optional<bool> GtkThemeAppearance::isDark() {
     if (const std::optional<bool> paired = GtkThemePair::isDark(theme->value())) {
         return paired;
     }
-    if (const std::optional<GSettingsKey> colorScheme = AppearanceGnome::openColorScheme()) {
-        return AppearanceGnome::isDarkColorScheme(colorScheme->value());
+    if (const std::optional<GSettingsKey>& colorScheme = this->colorScheme()) {
+        return ColorScheme::isDark(colorScheme->value());
     }
     fail(QStringLiteral("The GTK theme \u201c%1\u201d has no known light or dark partner, and "
                         "GNOME's colour-scheme setting is not installed.")
@@ -50,24 +66,23 @@ std::optional<bool> GtkThemeAppearance::isDark() {
 }
 
 bool GtkThemeAppearance::setDark(bool dark) {
-    std::optional<GSettingsKey> theme = GSettingsKey::open(m_schemaId, kGtkTheme);
+    std::optional<GSettingsKey>& theme = this->theme();
     const std::optional<bool> currentDark = isDark();
     if (!theme || !currentDark) {
         return false;  // isDark() said why
     }
-    std::optional<GSettingsKey> colorScheme = AppearanceGnome::openColorScheme();
+    std::optional<GSettingsKey>& colorScheme = this->colorScheme();
     const QString themeName = theme->value();
     const std::optional<bool> paired = GtkThemePair::isDark(themeName);
 
-    std::vector<GSettingsKey*> keys{&*theme};
+    std::vector<Setting*> keys{&*theme};
     AppearanceMemory::Settings planned;
     planned.insert(theme->name(), paired ? *GtkThemePair::counterpart(themeName, dark) : themeName);
     if (colorScheme) {
         keys.push_back(&*colorScheme);
-        planned.insert(colorScheme->name(),
-                       AppearanceGnome::colorSchemeFor(colorScheme->value(), dark));
+        planned.insert(colorScheme->name(), ColorScheme::valueFor(colorScheme->value(), dark));
     }
-    const QString failure = AppearanceGnome::switchKeys(keys, *currentDark, dark, planned);
+    const QString failure = SettingsSwitch::run(keys, *currentDark, dark, planned);
     if (!failure.isEmpty()) {
         return fail(failure);
     }
@@ -77,4 +92,16 @@ bool GtkThemeAppearance::setDark(bool dark) {
                         noPartnerText(themeName));
     }
     return true;
+}
+
+std::vector<Appearance::Reading> GtkThemeAppearance::readings() {
+    return {ColorScheme::reading(m_schemaId, kGtkTheme),
+            ColorScheme::reading(ColorScheme::kSchema, ColorScheme::kKey)};
+}
+
+std::unique_ptr<Appearance::Watch> GtkThemeAppearance::watch(std::function<void()> changed) {
+    return std::make_unique<GSettingsWatch>(
+        std::vector<GSettingsWatch::Key>{{m_schemaId, kGtkTheme},
+                                         {ColorScheme::kSchema, ColorScheme::kKey}},
+        std::move(changed));
 }

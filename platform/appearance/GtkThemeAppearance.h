@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/appearance/Appearance.h"
+#include "platform/appearance/GSettingsKey.h"
 
 // A desktop whose appearance is a gtk-theme string key in its own GSettings schema (Cinnamon,
 // MATE). Dark is the dark member of a known theme pair; switching writes the other member and,
@@ -15,10 +16,18 @@ public:
     QString name() const override { return m_name; }
     std::optional<bool> isDark() override;
     bool setDark(bool dark) override;
+    std::vector<Reading> readings() override;
+    std::unique_ptr<Watch> watch(std::function<void()> changed) override;
 
 private:
     QString notInstalled() const;
+    // The desktop's theme key and GNOME's colour scheme, opened once for the backend's life.
+    std::optional<GSettingsKey>& theme();
+    std::optional<GSettingsKey>& colorScheme();
 
     QString m_name;
     const char* m_schemaId;
+    bool m_opened = false;
+    std::optional<GSettingsKey> m_theme;
+    std::optional<GSettingsKey> m_colorScheme;
 };

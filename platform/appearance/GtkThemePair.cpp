@@ -13,14 +13,15 @@ struct Pair {
     QString dark;
 };
 
-// Adwaita and Yaru: the dark member is the light one's name with "-dark" appended.
+// Adwaita, Yaru and Xfce's Greybird: the dark member is the light one's name with "-dark" appended.
 bool isSuffixLightMember(const QString& theme) {
     // The accent colours Yaru ships besides its default orange.
     static const QStringList yaruAccents = {
         QStringLiteral("bark"),     QStringLiteral("sage"),          QStringLiteral("olive"),
         QStringLiteral("viridian"), QStringLiteral("prussiangreen"), QStringLiteral("blue"),
         QStringLiteral("purple"),   QStringLiteral("magenta"),       QStringLiteral("red")};
-    if (theme == QLatin1String("Adwaita") || theme == QLatin1String("Yaru")) {
+    if (theme == QLatin1String("Adwaita") || theme == QLatin1String("Yaru") ||
+        theme == QLatin1String("Greybird")) {
         return true;
     }
     const QLatin1String yaruPrefix("Yaru-");

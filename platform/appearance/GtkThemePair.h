@@ -5,7 +5,8 @@
 #include <optional>
 
 // The GTK themes that come as a light/dark pair (Adwaita / Adwaita-dark,
-// Yaru[-accent] / Yaru[-accent]-dark, Mint-Y[-Accent] / Mint-Y-Dark[-Accent]). Any other theme
+// Yaru[-accent] / Yaru[-accent]-dark, Greybird / Greybird-dark,
+// Mint-Y[-Accent] / Mint-Y-Dark[-Accent]). Any other theme
 // is left alone by the backends.
 namespace GtkThemePair {
 

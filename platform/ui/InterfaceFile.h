@@ -52,6 +52,12 @@ public:
 
 private:
     struct Wiring;
+    // load()'s own steps, in order, around the wiring; the first three fail the load with
+    // the reason.
+    bool readRoot();
+    bool createObjects(QObject* owner);
+    bool findDelegate();
+    void awakeFromNib(QObject* owner) const;
     bool fail(const QString& reason);
 
     QString m_path;

@@ -5,8 +5,10 @@
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
@@ -126,6 +128,10 @@ TrayAvailability::Tray TrayAvailability::trayFor(const State& state, const QStri
     return Tray::None;
 }
 
+bool TrayAvailability::hasTray(const State& state) {
+    return (state.watcher && state.hostRegistered) || state.x11TrayOwner != 0;
+}
+
 TrayAvailability::State TrayAvailability::probe() {
     State state;
     X11Watch x11;
@@ -137,21 +143,33 @@ TrayAvailability::State TrayAvailability::probe() {
     return state;
 }
 
-TrayAvailability::TrayAvailability() : m_x11(std::make_unique<X11Watch>()) {
-    if (m_x11->open() && m_x11->watch()) {
-        m_state.x11Display = true;
-        m_x11->notifier = std::make_unique<QSocketNotifier>(
-            xcb_get_file_descriptor(m_x11->connection), QSocketNotifier::Read);
-        connect(m_x11->notifier.get(), &QSocketNotifier::activated, this,
-                &TrayAvailability::refreshX11);
-        m_state.x11TrayOwner = m_x11->owner();
-    } else {
+TrayAvailability::TrayAvailability(SessionBus bus) {
+    watchX11();
+    if (bus == SessionBus::Ask) {
+        watchSessionBus();
+    }
+}
+
+void TrayAvailability::watchX11() {
+    m_x11 = std::make_unique<X11Watch>();
+    if (!m_x11->open() || !m_x11->watch()) {
         m_state.x11Display = m_x11->connection != nullptr;
         m_x11.reset();
+        return;
     }
+    m_state.x11Display = true;
+    m_x11->notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_x11->connection),
+                                                        QSocketNotifier::Read);
+    connect(m_x11->notifier.get(), &QSocketNotifier::activated, this,
+            &TrayAvailability::refreshX11);
+    m_state.x11TrayOwner = m_x11->owner();
+}
 
+// The watcher coming and going, and its hosts registering and leaving.
+void TrayAvailability::watchSessionBus() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) {
+    m_watchesBus = bus.isConnected();
+    if (m_watchesBus) {
         auto* watcher = new QDBusServiceWatcher(kWatcherService, bus,
                                                 QDBusServiceWatcher::WatchForOwnerChange, this);
         connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
@@ -169,6 +187,26 @@ TrayAvailability::~TrayAvailability() = default;
 
 TrayAvailability::Tray TrayAvailability::tray() const {
     return trayFor(m_state, QGuiApplication::platformName());
+}
+
+bool TrayAvailability::waitForTray(QDeadlineTimer deadline) {
+    if (hasTray(m_state) || (!m_x11 && !m_watchesBus)) {
+        return hasTray(m_state);
+    }
+    QEventLoop loop;
+    QTimer expiry;
+    expiry.setSingleShot(true);
+    connect(&expiry, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &TrayAvailability::changed, &loop, [this, &loop] {
+        if (hasTray(m_state)) {
+            loop.quit();
+        }
+    });
+    if (!deadline.isForever()) {
+        expiry.start(int(qMax<qint64>(deadline.remainingTime(), 0)));
+    }
+    loop.exec();
+    return hasTray(m_state);
 }
 
 QString TrayAvailability::x11SelectionName() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
@@ -7,7 +8,7 @@
 
 // Whether the desktop has somewhere to show a tray item: an X11 system tray (an owner of the
 // _NET_SYSTEM_TRAY_S<screen> selection) or a StatusNotifierWatcher with a host registered. A
-// watching instance follows both and says when the answer changes.
+// watching instance follows both and says when the answer changes. The one place that asks.
 class TrayAvailability : public QObject {
     Q_OBJECT
 public:
@@ -22,12 +23,21 @@ public:
     // Qt shows a StatusNotifierItem when a host is registered, else an XEmbed icon on X11;
     // offscreen and minimal platforms show neither.
     static Tray trayFor(const State& state, const QString& platformName);
+    // Whether the desktop has a tray of either kind, whatever this process's platform.
+    static bool hasTray(const State& state);
 
     // Looks once, without watching.
     static State probe();
 
-    TrayAvailability();
+    // A bus that did not answer a probe is not asked: each call would wait for it.
+    enum class SessionBus { Ask, DoNotAsk };
+    explicit TrayAvailability(SessionBus bus = SessionBus::Ask);
     ~TrayAvailability() override;
+
+    // Follows the tray on a local event loop until the desktop has one (true) or the
+    // deadline passes (false). False at once when neither the X11 tray nor the bus is
+    // watched, since nothing could then tell of a tray.
+    bool waitForTray(QDeadlineTimer deadline);
 
     State state() const { return m_state; }
     Tray tray() const;
@@ -41,10 +51,13 @@ private Q_SLOTS:
     void refreshWatcher();
 
 private:
+    void watchX11();
+    void watchSessionBus();
     void refreshX11();
     void update(const State& state);
 
     struct X11Watch;
     std::unique_ptr<X11Watch> m_x11;
+    bool m_watchesBus = false;
     State m_state;
 };

@@ -5,12 +5,9 @@
 
 // The icon the desktop's tray is given. StatusNotifierItem hosts recolour a theme's
 // symbolic icon to suit their panel, so there the installed monochrome icon is preferred;
-// an XEmbed tray paints what it gets, so it gets the image itself.
+// an XEmbed tray paints what it gets, so it gets the image itself. Which tray there is,
+// TrayAvailability says.
 namespace TrayIcon {
-
-// Whether the session bus has a StatusNotifierItem watcher with a host registered (the
-// test Qt makes before it exports an item there).
-bool statusNotifierHostPresent();
 
 // symbolicName from the icon theme when statusNotifierHost is true and the theme has it;
 // image otherwise.

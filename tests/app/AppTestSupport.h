@@ -8,6 +8,7 @@
 
 #include "app/AppDelegate.h"
 #include "platform/core/Bundle.h"
+#include "platform/desktop/LoginItems.h"
 #include "platform/launch/ApplicationObject.h"
 #include "platform/storage/UserDefaults.h"
 #include "platform/ui/Alert.h"
@@ -37,6 +38,12 @@ struct Launch {
         delegate->applicationDidFinishLaunching(nullptr);
         Alert::setTestResponder({});
     }
+    // Finishes launching with the first-run alert answered OK, as a user does on the first run.
+    void finishPastAlert() {
+        finish([](Alert&) { return int(Alert::FirstButton); });
+    }
+    // The autostart entry launch at login writes for this launch's helper.
+    QString loginEntry() const { return LoginItems::autostartPath(delegate->helperName()); }
     // The application's own window, built now unless it is already.
     static QMainWindow* mainWindow() {
         return qobject_cast<QMainWindow*>(ApplicationObject::shared().mainWindow());
@@ -49,21 +56,31 @@ struct Launch {
         }
         return nullptr;
     }
+    QAction* enableLaunchAtLoginItem() const {
+        return statusMenuItem(QStringLiteral("enableLaunchAtLogin:"));
+    }
+    QAction* disableLaunchAtLoginItem() const {
+        return statusMenuItem(QStringLiteral("disableLaunchAtLogin:"));
+    }
     // The launch-at-login check marks the status menu shows when it opens: "enable,disable",
     // each "on" or "off".
     QString launchAtLoginMarks() const {
         QMetaObject::invokeMethod(delegate->statusMenu(), "aboutToShow");
-        auto mark = [&](const char* selector) {
-            return MenuItem::state(statusMenuItem(QLatin1String(selector))) == MenuItem::On
-                       ? QStringLiteral("on")
-                       : QStringLiteral("off");
+        auto mark = [](QAction* item) {
+            return MenuItem::state(item) == MenuItem::On ? QStringLiteral("on")
+                                                         : QStringLiteral("off");
         };
-        return mark("enableLaunchAtLogin:") + u',' + mark("disableLaunchAtLogin:");
+        return mark(enableLaunchAtLoginItem()) + u',' + mark(disableLaunchAtLoginItem());
     }
 };
 
-inline QByteArray keyfileContent() {
-    QFile file(qEnvironmentVariable("XDG_CONFIG_HOME") +
-               QStringLiteral("/glib-2.0/settings/keyfile"));
+// What the file holds, empty when it cannot be read.
+inline QByteArray fileContent(const QString& path) {
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QByteArray keyfileContent() {
+    return fileContent(qEnvironmentVariable("XDG_CONFIG_HOME") +
+                       QStringLiteral("/glib-2.0/settings/keyfile"));
 }

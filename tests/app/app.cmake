@@ -27,3 +27,5 @@ lumenswap_add_test(tst_commandline SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_comma
 # The program's StatusNotifierItem end to end: it starts Xvfb and a session bus of its own.
 lumenswap_add_test(tst_statusnotifier SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_statusnotifier.cpp
     ENVIRONMENT LUMENSWAP_PROGRAM=$<TARGET_FILE:lumenswap> LABELS e2e)
+lumenswap_add_test(tst_appearanceservice
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_appearanceservice.cpp)

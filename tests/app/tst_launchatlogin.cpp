@@ -2,7 +2,6 @@
 #include <QtTest>
 
 #include "AppTestSupport.h"
-#include "platform/desktop/LoginItems.h"
 #include "platform/ui/MenuItem.h"
 #include "support/TestEnvironment.h"
 
@@ -14,13 +13,13 @@ class TestLaunchAtLogin : public QObject {
 
     // The marks as a tray host reads them: without the menu being opened first.
     static QString marksUnopened(Launch& launch) {
-        auto mark = [&](const char* selector) {
-            QAction* item = launch.statusMenuItem(QLatin1String(selector));
+        auto mark = [](QAction* item) {
             return !item->isCheckable()                    ? QStringLiteral("none")
                    : MenuItem::state(item) == MenuItem::On ? QStringLiteral("on")
                                                            : QStringLiteral("off");
         };
-        return mark("enableLaunchAtLogin:") + u',' + mark("disableLaunchAtLogin:");
+        return mark(launch.enableLaunchAtLoginItem()) + u',' +
+               mark(launch.disableLaunchAtLoginItem());
     }
 
 private Q_SLOTS:
@@ -28,10 +27,10 @@ private Q_SLOTS:
         Launch launch;
         QVERIFY2(launch.loaded, qPrintable(launch.file.errorString()));
         AppDelegate* delegate = launch.delegate;
-        const QString entry = LoginItems::autostartPath(delegate->helperName());
+        const QString entry = launch.loginEntry();
         QCOMPARE(launch.launchAtLoginMarks(), QStringLiteral("off,on"));
 
-        launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"))->trigger();
+        launch.enableLaunchAtLoginItem()->trigger();
         QVERIFY(delegate->launchOnLogin());
         QVERIFY(QFileInfo::exists(entry));
         QVERIFY(delegate->checkLaunchOnLogin());
@@ -39,10 +38,10 @@ private Q_SLOTS:
 
         // Enabling again calls the platform again: the entry is written afresh.
         QFile::remove(entry);
-        launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"))->trigger();
+        launch.enableLaunchAtLoginItem()->trigger();
         QVERIFY(QFileInfo::exists(entry));
 
-        launch.statusMenuItem(QStringLiteral("disableLaunchAtLogin:"))->trigger();
+        launch.disableLaunchAtLoginItem()->trigger();
         QVERIFY(!delegate->launchOnLogin());
         QVERIFY(!QFileInfo::exists(entry));
         QVERIFY(!delegate->checkLaunchOnLogin());
@@ -54,9 +53,9 @@ private Q_SLOTS:
     void checkMarksFollowTheStateWithoutOpeningTheMenu() {
         Launch launch;
         QVERIFY2(launch.loaded, qPrintable(launch.file.errorString()));
-        launch.finish([](Alert&) { return int(Alert::FirstButton); });
-        QAction* enable = launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"));
-        QAction* disable = launch.statusMenuItem(QStringLiteral("disableLaunchAtLogin:"));
+        launch.finishPastAlert();
+        QAction* enable = launch.enableLaunchAtLoginItem();
+        QAction* disable = launch.disableLaunchAtLoginItem();
         QCOMPARE(marksUnopened(launch), QStringLiteral("off,on"));
         enable->trigger();
         QCOMPARE(marksUnopened(launch), QStringLiteral("on,off"));
@@ -74,34 +73,32 @@ private Q_SLOTS:
     void failedEnableChangesNothing() {
         Launch launch;
         launch.delegate->setHelperName(QStringLiteral("com.example.no-such-helper"));
-        launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"))->trigger();
+        launch.enableLaunchAtLoginItem()->trigger();
         QVERIFY(!launch.delegate->launchOnLogin());
         QCOMPARE(launch.launchAtLoginMarks(), QStringLiteral("off,on"));
-        QVERIFY(!QFileInfo::exists(LoginItems::autostartPath(launch.delegate->helperName())));
+        QVERIFY(!QFileInfo::exists(launch.loginEntry()));
     }
 
     void relaunchShowsWhatTheAutostartFolderHolds() {
-        const auto answerOk = [](Alert&) { return 1000; };
         {
             Launch first;
-            first.finish(answerOk);
+            first.finishPastAlert();
             QCOMPARE(first.launchAtLoginMarks(), QStringLiteral("off,on"));
             first.delegate->enableLaunchAtLogin(nullptr);
             QVERIFY(first.delegate->launchOnLogin());
         }
         {
             Launch second;
-            second.finish(answerOk);
+            second.finishPastAlert();
             QVERIFY(second.delegate->launchOnLogin());
             QCOMPARE(second.launchAtLoginMarks(), QStringLiteral("on,off"));
             // An entry the desktop would skip counts as off.
-            const QString entry = LoginItems::autostartPath(second.delegate->helperName());
-            QFile file(entry);
+            QFile file(second.loginEntry());
             QVERIFY(file.open(QIODevice::Append));
             file.write("Hidden=true\n");
         }
         Launch third;
-        third.finish(answerOk);
+        third.finishPastAlert();
         QVERIFY(!third.delegate->launchOnLogin());
         QCOMPARE(third.launchAtLoginMarks(), QStringLiteral("off,on"));
         third.delegate->disableLaunchAtLogin(nullptr);
@@ -109,8 +106,8 @@ private Q_SLOTS:
 
     void failedWriteKeepsTheMarkOnWhatIsOnDisk() {
         Launch launch;
-        launch.finish([](Alert&) { return 1000; });
-        const QString entry = LoginItems::autostartPath(launch.delegate->helperName());
+        launch.finishPastAlert();
+        const QString entry = launch.loginEntry();
         const QString usersFile = QDir::homePath() + QStringLiteral("/linked.desktop");
         QFile target(usersFile);
         QVERIFY(target.open(QIODevice::WriteOnly));
@@ -119,7 +116,7 @@ private Q_SLOTS:
         QDir().mkpath(QFileInfo(entry).absolutePath());
         QVERIFY(QFile::link(usersFile, entry));
 
-        launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"))->trigger();
+        launch.enableLaunchAtLoginItem()->trigger();
         QVERIFY(!launch.delegate->launchOnLogin());
         QCOMPARE(launch.launchAtLoginMarks(), QStringLiteral("off,on"));
         QVERIFY(target.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 
 #include <QDBusConnection>
 #include <QProcess>
+#include <QThread>
 
 #include "platform/instance/SingleInstance.h"
 #include "support/OwnProcess.h"
@@ -15,11 +16,27 @@
 
 #include <csignal>
 
+namespace {
+
+// A panel's StatusNotifierWatcher with its host, in a thread of its own: the helper asks it
+// while this test's thread waits for the helper.
+class Watcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+public:
+    bool hostRegistered() const { return true; }
+};
+
+}  // namespace
+
 // The login helper starts lumenswap once the tray is there, and not a second time.
 class TestLoginHelper : public QObject {
     Q_OBJECT
 
     std::unique_ptr<PrivateSessionBus> m_bus;
+    QThread m_watcherThread;
+    Watcher m_watcher;
 
     static qint64 lockHolder() {
         return SingleInstance::holderPid(QString::fromLatin1(BuildSettings::bundleIdentifier));
@@ -32,11 +49,18 @@ class TestLoginHelper : public QObject {
         }
         return helper.exitCode();
     }
-    static void setWatcher(bool present) {
+    void setWatcher(bool present) {
         QDBusConnection bus = QDBusConnection::connectToBus(
             qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("tray"));
         const QString name = QStringLiteral("org.kde.StatusNotifierWatcher");
-        QVERIFY(present ? bus.registerService(name) : bus.unregisterService(name));
+        const QString path = QStringLiteral("/StatusNotifierWatcher");
+        if (present) {
+            QVERIFY(bus.registerObject(path, &m_watcher, QDBusConnection::ExportAllProperties));
+            QVERIFY(bus.registerService(name));
+        } else {
+            QVERIFY(bus.unregisterService(name));
+            bus.unregisterObject(path);
+        }
     }
 
 private Q_SLOTS:
@@ -45,6 +69,8 @@ private Q_SLOTS:
         qunsetenv("WAYLAND_DISPLAY");
         m_bus = std::make_unique<PrivateSessionBus>();
         QVERIFY(!m_bus->address().isEmpty());
+        m_watcher.moveToThread(&m_watcherThread);
+        m_watcherThread.start();
     }
 
     void cleanupTestCase() {
@@ -52,6 +78,8 @@ private Q_SLOTS:
             ::kill(pid_t(pid), SIGTERM);
         }
         QDBusConnection::disconnectFromBus(QStringLiteral("tray"));
+        m_watcherThread.quit();
+        m_watcherThread.wait();
         m_bus.reset();
     }
 

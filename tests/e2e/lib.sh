@@ -1,7 +1,8 @@
-# Shared pieces of the end-to-end scripts: a private X server with a tray (Xvfb and
-# trayer), a session environment that touches nothing of the user's, and helpers that
-# find and drive the program's windows. Source it, then call e2e_begin "$@" and
-# start_desktop.
+# Shared pieces of the end-to-end scripts and the start-up benchmark: a private X server
+# with a tray (Xvfb and trayer), a session environment that touches nothing of the user's,
+# and helpers that find and drive the program's windows. Source it, then call
+# e2e_begin "$@" (or, for a script that drives no single program, require_tools and
+# begin_session) and start_desktop.
 #
 # Nothing touches the user's session: HOME and the XDG folders are temporary, GSettings
 # uses the keyfile backend and the session bus address points at a socket nobody owns.
@@ -14,21 +15,30 @@ fail() {
 }
 
 
-# e2e_begin <path to lumenswap>: checks the tools, makes the work folder and sets up the
-# clean-up that stops everything started here. Screenshots go to $E2E_ARTIFACTS when set,
-# else into the work folder, which is kept when the run fails.
+# require_tools <tool...>: fails naming the first one that is not installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null ||
+            fail "$tool is missing; run scripts/bootstrap.sh to install the end-to-end test tools"
+    done
+}
+
+# e2e_begin <path to lumenswap>: checks the tools and begins the session (begin_session).
 e2e_begin() {
     [ $# -eq 1 ] || fail "usage: $0 <path to lumenswap>"
     app=$1
     [ -x "$app" ] || fail "$app is not an executable"
+    require_tools Xvfb trayer xdotool xwininfo xprop import convert identify display gsettings
+    begin_session lumenswap-e2e
+}
 
-    local tool
-    for tool in Xvfb trayer xdotool xwininfo xprop import convert identify display gsettings; do
-        command -v "$tool" >/dev/null ||
-            fail "$tool is missing; run scripts/bootstrap.sh to install the end-to-end test tools"
-    done
-
-    work=$(mktemp -d "${TMPDIR:-/tmp}/lumenswap-e2e.XXXXXX")
+# begin_session <name>: makes the work folder ($work, named after <name>) with the session's
+# HOME and XDG folders, sets up the session environment (session_env, without a display or
+# a session bus yet) and the clean-up that stops everything started here. Screenshots go
+# to $E2E_ARTIFACTS when set, else into the work folder, which is kept when the run fails.
+begin_session() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
     artifacts=${E2E_ARTIFACTS:-$work/artifacts}
     mkdir -p "$artifacts" "$work/home" "$work/config" "$work/data" "$work/cache" "$work/state" \
         "$work/runtime"
@@ -44,6 +54,47 @@ e2e_begin() {
     trap 'exit 143' TERM
     trap 'exit 130' INT
     trap 'exit 129' HUP
+
+    # PATH stays first: a script may put a folder of its own in front of it.
+    session_env=(
+        "PATH=$PATH"
+        "HOME=$work/home"
+        "XDG_CONFIG_HOME=$work/config"
+        "XDG_DATA_HOME=$work/data"
+        "XDG_CACHE_HOME=$work/cache"
+        "XDG_STATE_HOME=$work/state"
+        "XDG_RUNTIME_DIR=$work/runtime"
+        "XDG_CURRENT_DESKTOP=GNOME"
+        "GSETTINGS_BACKEND=keyfile"
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus"
+        "NO_AT_BRIDGE=1"
+        "LANG=C.UTF-8"
+    )
+    local name
+    for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+        if [ -n "${!name:-}" ]; then session_env+=("$name=${!name}"); fi
+    done
+}
+
+# session_unset <NAME...>: leaves the variables out of the session environment.
+session_unset() {
+    local name i
+    for name in "$@"; do
+        for i in "${!session_env[@]}"; do
+            if [[ ${session_env[$i]} == "$name="* ]]; then unset "session_env[$i]"; fi
+        done
+    done
+    session_env=("${session_env[@]}")
+}
+
+# session_set <NAME=value...>: sets variables of the session environment, in place of what
+# it held for them.
+session_set() {
+    local setting
+    for setting in "$@"; do
+        session_unset "${setting%%=*}"
+        session_env+=("$setting")
+    done
 }
 
 process_running() {
@@ -125,7 +176,8 @@ start_desktop() {
     start_tray
 }
 
-# Starts Xvfb (DISPLAY, screen_w, screen_h) and sets up the session environment.
+# Starts Xvfb (DISPLAY, screen_w, screen_h) and puts its display into the session
+# environment.
 start_xserver() {
     step "starting Xvfb"
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
@@ -143,27 +195,7 @@ start_xserver() {
     convert -size 16x16 'xc:#56606b' "$work/desktop.png"
     display -window root "$work/desktop.png" >/dev/null 2>&1 || true
 
-    session_env=(
-        "PATH=$PATH"
-        "DISPLAY=$DISPLAY"
-        "HOME=$work/home"
-        "XDG_CONFIG_HOME=$work/config"
-        "XDG_DATA_HOME=$work/data"
-        "XDG_CACHE_HOME=$work/cache"
-        "XDG_STATE_HOME=$work/state"
-        "XDG_RUNTIME_DIR=$work/runtime"
-        "XDG_CURRENT_DESKTOP=GNOME"
-        "GSETTINGS_BACKEND=keyfile"
-        "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus"
-        "NO_AT_BRIDGE=1"
-        "LANG=C.UTF-8"
-        "QT_QPA_PLATFORM=xcb"
-    )
-    local name
-    for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-        if [ -n "${!name:-}" ]; then session_env+=("$name=${!name}"); fi
-    done
-
+    session_set "DISPLAY=$DISPLAY" "QT_QPA_PLATFORM=xcb"
 }
 
 start_tray() {
@@ -177,11 +209,28 @@ start_tray() {
 
 # --- A session bus with the desktop's real settings services ----------------------------
 
-# write_bus_config <folder>: the configuration of a private session bus, <folder>/session.conf.
-# The bus listens in <folder> and activates only the services whose files are in
-# <folder>/services, so what it can start is what the caller put there.
-write_bus_config() {
-    local dir=$1
+# start_bus [NAME=value...] -- [<service name>=<program>...]: a private dbus-daemon with a
+# configuration of its own, in $work/bus: it listens there and activates only the services
+# named here (their files are the only ones in its service folder), so what it can start is
+# what the caller asked for. The bus runs in the session environment as it is now, plus the
+# given variables, and so do the services it starts; its address becomes the session's.
+start_bus() {
+    local dir=$work/bus daemon_env=() service name program
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        daemon_env+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    step "starting a private session bus"
+    mkdir -p "$dir/services"
+    bus_services=()
+    for service in "$@"; do
+        name=${service%%=*} program=${service#*=}
+        [ -x "$program" ] || fail "$program is missing; run scripts/bootstrap.sh"
+        printf '[D-BUS Service]\nName=%s\nExec=%s\n' "$name" "$program" \
+            >"$dir/services/$name.service"
+        bus_services+=("$name")
+    done
     cat >"$dir/session.conf" <<EOF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -197,54 +246,43 @@ write_bus_config() {
   </policy>
 </busconfig>
 EOF
+    session_unset DBUS_SESSION_BUS_ADDRESS
+    (exec_in_session "${daemon_env[@]}" dbus-daemon --config-file="$dir/session.conf" --nofork \
+        --print-address=3 3>"$dir/address") >"$work/bus.log" 2>&1 &
+    bus_pid=$!
+    wait_for 20 "the session bus" test -s "$dir/address"
+    session_set "DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/address")"
 }
 
-# start_session_bus <XDG_CURRENT_DESKTOP> <gtk|kde>: a private dbus-daemon with a
-# configuration of its own whose only activatable services are dconf-service, xfconfd and the
-# portal with the given back end. The session environment (the app's, and through the bus
-# the services') becomes that desktop's, with GSettings on dconf.
+# start_session_bus <XDG_CURRENT_DESKTOP> <gtk|kde>: a private session bus (start_bus) whose
+# only activatable services are dconf-service, xfconfd and the portal with the given back
+# end. The session environment (the app's, and through the bus the services') becomes that
+# desktop's, with GSettings on dconf.
 start_session_bus() {
-    local desktop=$1 portal=$2 backend dir=$work/bus
+    local desktop=$1 portal=$2 backend portals=$work/bus/portals
     case $portal in
         gtk) backend=/usr/libexec/xdg-desktop-portal-gtk ;;
         kde) backend=/usr/lib/x86_64-linux-gnu/libexec/xdg-desktop-portal-kde ;;
     esac
-    mkdir -p "$dir/services" "$dir/portals"
-    cp "/usr/share/xdg-desktop-portal/portals/$portal.portal" "$dir/portals/"
-    bus_services=(ca.desrt.dconf org.xfce.Xfconf org.freedesktop.portal.Desktop
-        "org.freedesktop.impl.portal.desktop.$portal")
-    local name exec
-    for name in "${bus_services[@]}"; do
-        case $name in
-            ca.desrt.dconf) exec=/usr/libexec/dconf-service ;;
-            org.xfce.Xfconf) exec=/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd ;;
-            org.freedesktop.portal.Desktop) exec=/usr/libexec/xdg-desktop-portal ;;
-            *) exec=$backend ;;
-        esac
-        [ -x "$exec" ] || fail "$exec is missing; run scripts/bootstrap.sh"
-        printf '[D-BUS Service]\nName=%s\nExec=%s\n' "$name" "$exec" >"$dir/services/$name.service"
-    done
-    write_bus_config "$dir"
-    local i
-    for i in "${!session_env[@]}"; do
-        case ${session_env[$i]} in
-            XDG_CURRENT_DESKTOP=* | GSETTINGS_BACKEND=* | DBUS_SESSION_BUS_ADDRESS=*)
-                unset "session_env[$i]" ;;
-        esac
-    done
-    session_env+=("XDG_CURRENT_DESKTOP=$desktop" "GSETTINGS_BACKEND=dconf"
-        "XDG_DATA_DIRS=/usr/local/share:/usr/share" "XDG_DESKTOP_PORTAL_DIR=$dir/portals"
-        "GTK_A11Y=none" "GIO_USE_VFS=local")
+    # The portal loads its back ends from a folder of its own that holds only the chosen one.
+    mkdir -p "$portals"
+    cp "/usr/share/xdg-desktop-portal/portals/$portal.portal" "$portals/"
+    session_set "XDG_CURRENT_DESKTOP=$desktop" "GSETTINGS_BACKEND=dconf" \
+        "XDG_DATA_DIRS=/usr/local/share:/usr/share" "XDG_DESKTOP_PORTAL_DIR=$portals" \
+        "GTK_A11Y=none" "GIO_USE_VFS=local"
     # KDE's portal reads the colour scheme from its palette, which Plasma's platform theme
     # fills; only the bus (and so the services it starts) gets it.
-    local extra=()
-    [ "$portal" = kde ] && extra=(QT_QPA_PLATFORMTHEME=kde)
-    (exec_in_session "${extra[@]}" dbus-daemon --config-file="$dir/session.conf" --nofork \
-        --print-address=3 3>"$dir/address") >"$work/bus.log" 2>&1 &
-    bus_pid=$!
-    wait_for 20 "the session bus" test -s "$dir/address"
-    session_env+=("DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/address")")
+    local bus_env=()
+    [ "$portal" = kde ] && bus_env=(QT_QPA_PLATFORMTHEME=kde)
+    start_bus "${bus_env[@]}" -- \
+        ca.desrt.dconf=/usr/libexec/dconf-service \
+        org.xfce.Xfconf=/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd \
+        org.freedesktop.portal.Desktop=/usr/libexec/xdg-desktop-portal \
+        "org.freedesktop.impl.portal.desktop.$portal=$backend"
 }
+
+# start_empty_session_bus: a private session bus (start_bus) that activates nothing.
+start_empty_session_bus() { start_bus --; }
 
 # Ends the services the bus started, by the pids it reports, then the bus.
 stop_session_bus() {
@@ -269,25 +307,6 @@ portal_color_scheme() {
         2>/dev/null | sed -n 's/^(<<uint32 \([0-9]*\)>>,)$/\1/p'
 }
 portal_is() { [ "$(portal_color_scheme)" = "$1" ]; }
-
-# start_empty_session_bus: a session bus of the run's own, whose configuration activates
-# nothing (its only service folder is empty), put into the session environment.
-start_empty_session_bus() {
-    step "starting a private session bus"
-    mkdir -p "$work/bus/services"
-    write_bus_config "$work/bus"
-    (exec_in_session dbus-daemon --config-file="$work/bus/session.conf" --nofork \
-        --print-address=1) >"$work/bus/address" 2>"$work/bus.log" &
-    bus_pid=$!
-    wait_for 20 "the session bus address" test -s "$work/bus/address"
-    local address i
-    address=$(head -n 1 "$work/bus/address")
-    for i in "${!session_env[@]}"; do
-        if [[ ${session_env[$i]} == DBUS_SESSION_BUS_ADDRESS=* ]]; then
-            session_env[i]="DBUS_SESSION_BUS_ADDRESS=$address"
-        fi
-    done
-}
 
 # --- Windows of the app ----------------------------------------------------------------
 

@@ -3,7 +3,6 @@
 
 #include "ReliabilitySupport.h"
 #include "app/AppTestSupport.h"
-#include "platform/desktop/LoginItems.h"
 #include "platform/core/Notices.h"
 #include "platform/core/SafeFile.h"
 #include "support/TestEnvironment.h"
@@ -20,10 +19,6 @@ class TestFullDisk : public QObject {
     QString m_config;
     QList<Notices::Notice> m_notices;
 
-    static QByteArray content(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     QString fillerPath() const { return m_config + QStringLiteral("/filler"); }
     // Fills the disk to the last byte.
     void fillDisk() {
@@ -75,14 +70,14 @@ private Q_SLOTS:
         UserDefaults& defaults = UserDefaults::standard();
         defaults.setObject(QStringLiteral("value"), QStringLiteral("kept"));
         const QString path = defaults.filePath();
-        const QByteArray before = content(path);
+        const QByteArray before = fileContent(path);
         QVERIFY(!before.isEmpty());
 
         fillDisk();
         defaults.setObject(QString(8192, u'x'), QStringLiteral("big"));
         defaults.setBool(true, QStringLiteral("AlertSuppression"));
         QVERIFY(!defaults.synchronize());
-        const bool identical = content(path) == before;
+        const bool identical = fileContent(path) == before;
         const int temporaries = temporariesBeside(path);
         qInfo(
             "full disk, settings: every write refused; the old file (%lld bytes) %s; "
@@ -106,9 +101,9 @@ private Q_SLOTS:
     void loginEntryOnAFullDisk() {
         Launch launch;
         QVERIFY(launch.loaded);
-        launch.finish([](Alert&) { return 1000; });
-        const QString entry = LoginItems::autostartPath(launch.delegate->helperName());
-        QAction* enable = launch.statusMenuItem(QStringLiteral("enableLaunchAtLogin:"));
+        launch.finishPastAlert();
+        const QString entry = launch.loginEntry();
+        QAction* enable = launch.enableLaunchAtLoginItem();
 
         // No entry yet: nothing is committed, nothing claims it is on.
         fillDisk();
@@ -120,13 +115,13 @@ private Q_SLOTS:
 
         // A working entry written again on a full disk stays as it was, and so does the mark.
         enable->trigger();
-        const QByteArray working = content(entry);
+        const QByteArray working = fileContent(entry);
         QVERIFY(!working.isEmpty());
         QCOMPARE(launch.launchAtLoginMarks(), QStringLiteral("on,off"));
         Notices::reset();
         fillDisk();
         enable->trigger();
-        const bool identical = content(entry) == working;
+        const bool identical = fileContent(entry) == working;
         const QString marksWhenExisting = launch.launchAtLoginMarks();
         const int temporaries = temporariesBeside(entry);
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <utility>
 
 #include <QDBusConnection>
 #include <QDeadlineTimer>
@@ -140,11 +141,33 @@ void PortalListener::settingChanged(const QString& nameSpace, const QString& key
     }
 }
 
-void PortalSwitch::expect(const std::function<std::optional<int>()>& served, int value,
-                          bool announce) const {
-    QTRY_COMPARE(served(), std::optional<int>(value));
-    if (announce) {
-        QTRY_VERIFY(m_listener.announced.size() > m_announcedBefore);
-        QCOMPARE(m_listener.announced.last(), uint(value));
+PortalSwitch::PortalSwitch(const PortalListener& listener, Toggle toggle, Served served)
+    : m_listener(listener), m_toggle(std::move(toggle)), m_served(std::move(served)) {}
+
+void PortalSwitch::twice(int start, int there, const Check& checkThere,
+                         const Check& checkBack) const {
+    // What the portal serves at the start decides whether the first switch must be announced.
+    QTRY_COMPARE(m_served(), std::optional<int>(start));
+    once(start, there, checkThere);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    once(there, start, checkBack);
+}
+
+void PortalSwitch::once(int from, int to, const Check& check) const {
+    const qsizetype announcedBefore = m_listener.announced.size();
+    QVariantMap errorInfo;
+    const QVariant result = m_toggle(&errorInfo);
+    QVERIFY2(result.isValid(),
+             qPrintable(errorInfo.value(QStringLiteral("errorBriefMessage")).toString()));
+    check(result);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QTRY_COMPARE(m_served(), std::optional<int>(to));
+    if (to != from) {
+        QTRY_VERIFY(m_listener.announced.size() > announcedBefore);
+        QCOMPARE(m_listener.announced.last(), uint(to));
     }
 }

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -58,18 +60,29 @@ public Q_SLOTS:
     void settingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
 };
 
-// One switch of the desktop as applications see it, through the portal: made before the switch
-// (it notes how many announcements the listener has had), checked after it with expect().
+// Switches of the desktop as applications see them, through the portal. Each switch is run by
+// `toggle` (as a script runs it: an invalid answer is a failure, told by errorInfo's
+// errorBriefMessage) and must succeed; `Check` then checks the desktop's own settings, and the
+// portal, read by `served` (how the program reads it), must come to serve the switch's value
+// and, when that value changed, must have announced it since the switch began.
 class PortalSwitch {
 public:
-    explicit PortalSwitch(const PortalListener& listener)
-        : m_listener(listener), m_announcedBefore(listener.announced.size()) {}
+    using Toggle = std::function<QVariant(QVariantMap* errorInfo)>;
+    using Served = std::function<std::optional<int>()>;
+    // Fails the current test unless the desktop's settings are what the switch should leave;
+    // `result` is what the toggle answered.
+    using Check = std::function<void(const QVariant& result)>;
 
-    // Fails the current test unless `served` (how the program reads the portal) comes to answer
-    // `value` and, when `announce`, the portal has announced `value` since the switch began.
-    void expect(const std::function<std::optional<int>()>& served, int value, bool announce) const;
+    PortalSwitch(const PortalListener& listener, Toggle toggle, Served served);
+
+    // Two switches from a start the portal serves as `start`: to `there`, checked by
+    // `checkThere`, and back, checked by `checkBack`. Stops at the first failure.
+    void twice(int start, int there, const Check& checkThere, const Check& checkBack) const;
 
 private:
+    void once(int from, int to, const Check& check) const;
+
     const PortalListener& m_listener;
-    qsizetype m_announcedBefore;
+    Toggle m_toggle;
+    Served m_served;
 };

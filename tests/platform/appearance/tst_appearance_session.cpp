@@ -47,6 +47,12 @@ int portalValue(const QString& colorScheme) {
                                                         : PortalAppearance::NoPreference;
 }
 
+// One switch as the program's script makes it.
+QVariant toggle(QVariantMap* errorInfo) {
+    return AppleScript(AppearanceSwitch::scriptFor(AppearanceSwitch::Request::Toggle))
+        .executeAndReturnError(errorInfo);
+}
+
 }  // namespace
 
 // A desktop whose appearance lives in GSettings (GNOME, Cinnamon, MATE, or one without a
@@ -60,6 +66,7 @@ class TestAppearanceSession : public QObject {
 private:
     std::unique_ptr<DesktopSession> m_session;
     PortalListener m_listener;
+    const PortalSwitch m_switch{m_listener, toggle, PortalAppearance::colorScheme};
     QList<Notices::Notice> m_told;
 
     void seed(const QString& colorScheme, const QString& theme) {
@@ -72,18 +79,12 @@ private:
         QTRY_COMPARE(PortalAppearance::colorScheme(), std::optional<int>(portalValue(colorScheme)));
     }
 
-    // Runs the toggle script and checks both keys, the portal's value and its announcement.
-    void toggleTo(const QString& colorScheme, const QString& theme, const QString& from) {
-        const PortalSwitch change(m_listener);
-        QVariantMap errorInfo;
-        const QVariant result =
-            AppleScript(AppearanceSwitch::scriptFor(AppearanceSwitch::Request::Toggle))
-                .executeAndReturnError(&errorInfo);
-        QVERIFY2(result.isValid(), qPrintable(errorInfo.value("errorBriefMessage").toString()));
-        QCOMPARE(read(kGnome, "color-scheme"), colorScheme);
-        QCOMPARE(read(themeSchema(), "gtk-theme"), theme);
-        const int portal = portalValue(colorScheme);
-        change.expect(PortalAppearance::colorScheme, portal, portal != portalValue(from));
+    // Both keys as a switch should leave them.
+    static PortalSwitch::Check settings(const QString& colorScheme, const QString& theme) {
+        return [colorScheme, theme](const QVariant&) {
+            QCOMPARE(read(kGnome, "color-scheme"), colorScheme);
+            QCOMPARE(read(themeSchema(), "gtk-theme"), theme);
+        };
     }
 
 private Q_SLOTS:
@@ -204,11 +205,8 @@ private Q_SLOTS:
             return;
         }
         m_told.clear();
-        toggleTo(toggledColorScheme, toggledTheme, colorScheme);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
-        toggleTo(colorScheme, theme, toggledColorScheme);
+        m_switch.twice(portalValue(colorScheme), portalValue(toggledColorScheme),
+                       settings(toggledColorScheme, toggledTheme), settings(colorScheme, theme));
         if (QTest::currentTestFailed()) {
             return;
         }

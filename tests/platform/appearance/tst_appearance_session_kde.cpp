@@ -54,6 +54,12 @@ int portalValue(bool dark) {
     return dark ? PortalAppearance::PreferDark : PortalAppearance::PreferLight;
 }
 
+// One switch as the program's script makes it.
+QVariant toggle(QVariantMap* errorInfo) {
+    return AppleScript(AppearanceSwitch::scriptFor(AppearanceSwitch::Request::Toggle))
+        .executeAndReturnError(errorInfo);
+}
+
 }  // namespace
 
 // KDE Plasma on its real parts: Plasma's own plasma-apply-colorscheme (offscreen, as there is no
@@ -65,6 +71,7 @@ class TestAppearanceSessionKde : public QObject {
 private:
     std::unique_ptr<DesktopSession> m_session;
     PortalListener m_listener;
+    const PortalSwitch m_switch{m_listener, toggle, PortalAppearance::colorScheme};
 
     void apply(const QString& scheme, bool dark) {
         QProcess tool;
@@ -74,17 +81,13 @@ private:
         QCOMPARE(appliedScheme(), namedScheme(dark));
     }
 
-    void toggleTo(bool dark) {
-        const PortalSwitch change(m_listener);
-        QVariantMap errorInfo;
-        const QVariant result =
-            AppleScript(AppearanceSwitch::scriptFor(AppearanceSwitch::Request::Toggle))
-                .executeAndReturnError(&errorInfo);
-        QVERIFY2(result.isValid(), qPrintable(errorInfo.value("errorBriefMessage").toString()));
-        QCOMPARE(result, QVariant(dark));
-        QCOMPARE(appliedScheme(), namedScheme(dark));
-        QCOMPARE(KdeGlobals::isDark(), std::optional<bool>(dark));
-        change.expect(PortalAppearance::colorScheme, portalValue(dark), true);
+    // kdeglobals and KDE's reading of it after a switch to `dark`, which the script answers.
+    static PortalSwitch::Check settings(bool dark) {
+        return [dark](const QVariant& result) {
+            QCOMPARE(result, QVariant(dark));
+            QCOMPARE(appliedScheme(), namedScheme(dark));
+            QCOMPARE(KdeGlobals::isDark(), std::optional<bool>(dark));
+        };
     }
 
 private Q_SLOTS:
@@ -106,8 +109,7 @@ private Q_SLOTS:
     void fromNoSettings() {
         QVERIFY(!QFile::exists(globalsPath()));
         QCOMPARE(PortalAppearance::colorScheme(), std::optional<int>(portalValue(false)));
-        toggleTo(true);
-        toggleTo(false);
+        m_switch.twice(portalValue(false), portalValue(true), settings(true), settings(false));
         qInfo("KDE | no kdeglobals -> BreezeDark -> BreezeLight | portal 2 -> 1 -> 2");
     }
 
@@ -132,12 +134,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) {
             return;
         }
-        QTRY_COMPARE(PortalAppearance::colorScheme(), std::optional<int>(portalValue(dark)));
-        toggleTo(!dark);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
-        toggleTo(dark);
+        m_switch.twice(portalValue(dark), portalValue(!dark), settings(!dark), settings(dark));
         qInfo("KDE | %s -> %s -> %s | portal %d -> %d -> %d", qPrintable(scheme),
               dark ? "BreezeLight" : "BreezeDark", qPrintable(scheme), portalValue(dark),
               portalValue(!dark), portalValue(dark));

@@ -50,6 +50,12 @@ int portalValue(const QString& scheme) {
                                                   : PortalAppearance::NoPreference;
 }
 
+// One switch as the program's script makes it.
+QVariant toggle(QVariantMap* errorInfo) {
+    return AppleScript(AppearanceSwitch::scriptFor(AppearanceSwitch::Request::Toggle))
+        .executeAndReturnError(errorInfo);
+}
+
 }  // namespace
 
 // Xfce on its real parts: xfconfd and xfconf-query for the xsettings theme, dconf-service for
@@ -60,6 +66,7 @@ class TestAppearanceSessionXfce : public QObject {
 private:
     std::unique_ptr<DesktopSession> m_session;
     PortalListener m_listener;
+    const PortalSwitch m_switch{m_listener, toggle, PortalAppearance::colorScheme};
     QList<Notices::Notice> m_told;
 
     void seed(const QString& name, const QString& scheme) {
@@ -80,16 +87,12 @@ private:
         QTRY_COMPARE(PortalAppearance::colorScheme(), std::optional<int>(portalValue(scheme)));
     }
 
-    void toggleTo(const QString& name, const QString& scheme, const QString& fromScheme) {
-        const PortalSwitch change(m_listener);
-        QVariantMap errorInfo;
-        const QVariant result =
-            AppleScript(AppearanceSwitch::scriptFor(AppearanceSwitch::Request::Toggle))
-                .executeAndReturnError(&errorInfo);
-        QVERIFY2(result.isValid(), qPrintable(errorInfo.value("errorBriefMessage").toString()));
-        QCOMPARE(theme(), name);
-        QCOMPARE(colorScheme(), scheme);
-        change.expect(PortalAppearance::colorScheme, portalValue(scheme), scheme != fromScheme);
+    // The xsettings theme and GNOME's color-scheme as a switch should leave them.
+    static PortalSwitch::Check settings(const QString& name, const QString& scheme) {
+        return [name, scheme](const QVariant&) {
+            QCOMPARE(theme(), name);
+            QCOMPARE(colorScheme(), scheme);
+        };
     }
 
 private Q_SLOTS:
@@ -111,10 +114,10 @@ private Q_SLOTS:
     // First, in the fresh HOME: xsettings names no theme, which counts as the default one.
     void missingThemeIsCreated() {
         QCOMPARE(theme(), kMissing);
-        toggleTo(QStringLiteral("Adwaita-dark"), QStringLiteral("prefer-dark"),
-                 QStringLiteral("default"));
-        toggleTo(QStringLiteral("Adwaita"), QStringLiteral("default"),
-                 QStringLiteral("prefer-dark"));
+        m_switch.twice(portalValue(QStringLiteral("default")),
+                       portalValue(QStringLiteral("prefer-dark")),
+                       settings(QStringLiteral("Adwaita-dark"), QStringLiteral("prefer-dark")),
+                       settings(QStringLiteral("Adwaita"), QStringLiteral("default")));
     }
 
     void twoTogglesRestoreTheStart_data() {
@@ -155,13 +158,10 @@ private Q_SLOTS:
             return;
         }
         m_told.clear();
-        toggleTo(toggledName, toggledScheme, scheme);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
         // A theme that was missing comes back as the default one it stood for.
         const QString restored = name == kMissing ? QStringLiteral("Adwaita") : name;
-        toggleTo(restored, scheme, toggledScheme);
+        m_switch.twice(portalValue(scheme), portalValue(toggledScheme),
+                       settings(toggledName, toggledScheme), settings(restored, scheme));
         QCoreApplication::processEvents();
         QCOMPARE(m_told.size(), noticed ? 1 : 0);
         qInfo("XFCE | %s + %s -> %s + %s -> %s + %s | portal %d -> %d -> %d", qPrintable(name),

@@ -2,7 +2,6 @@
 #include <QtTest>
 
 #include "platform/ui/TrayIcon.h"
-#include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 
 // The tray gets the theme's symbolic icon only where a StatusNotifierItem host will
@@ -48,14 +47,6 @@ private Q_SLOTS:
         } else {
             QCOMPARE(chosen.cacheKey(), own.cacheKey());
         }
-    }
-
-    void noHostWithoutAWatcher() {
-        // No bus at all, then a bus with no watcher on it.
-        QVERIFY(!TrayIcon::statusNotifierHostPresent());
-        PrivateSessionBus bus;
-        QVERIFY(!bus.address().isEmpty());
-        QVERIFY(!TrayIcon::statusNotifierHostPresent());
     }
 };
 

@@ -1,0 +1,1 @@
+lumenswap_add_test(tst_trayavailability SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_trayavailability.cpp)
