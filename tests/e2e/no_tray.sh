@@ -53,10 +53,12 @@ grep -q "no tray on this desktop" "$work/lumenswap.log" ||
     fail "standard error does not say there is no tray"
 read -r wx wy ww wh < <(geometry "$main_window")
 shot no-tray-window "$wx" "$wy" "$ww" "$wh"
-# The application's icon is given to the first window of its own (not read at start), as
-# that window shows: the property may reach the display server after its first paint.
-has_icon() { in_session xprop -id "$main_window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = '; }
-wait_for 10 "the main window's icon (_NET_WM_ICON)" has_icon
+# The application's icon is given to the first window of its own (not read at start).
+# Read whole, then matched: xprop prints the icon's pixels (tens of kilobytes), and a pipe
+# into grep -q, which stops reading at the first match, kills it with SIGPIPE now and then.
+icon_property=$(in_session xprop -id "$main_window" _NET_WM_ICON)
+[[ $icon_property == *'_NET_WM_ICON(CARDINAL) = '* ]] ||
+    fail "the main window carries no icon (_NET_WM_ICON)"
 
 # --- Switching three ways ------------------------------------------------------------------
 

@@ -72,11 +72,18 @@ step "the alert names the update and both releases"
 # The alert's texts can be selected with the mouse (the desktop style's message boxes);
 # a selection is the X primary selection, which xclip reads. One drag over each label.
 selection=
+primary_changed_from() {
+    selection=$(in_session xclip -o -selection primary -t UTF8_STRING 2>>"$work/xclip.log") ||
+        selection=
+    [ -n "$selection" ] && [ "$selection" != "$1" ]
+}
 select_text() {
-    local x0=$1 y0=$2 x1=$3 y1=$4
+    local x0=$1 y0=$2 x1=$3 y1=$4 before=$selection
     xdotool mousemove "$x0" "$y0" mousedown 1 mousemove $(((x0 + x1) / 2)) $(((y0 + y1) / 2)) \
         mousemove "$x1" "$y1" mouseup 1
-    selection=$(in_session xclip -o -selection primary -t UTF8_STRING 2>>"$work/xclip.log") || true
+    # The program takes the selection when it has handled the release, which can come after
+    # xclip asks (then the answer is the label selected before): wait for a new one.
+    wait_for 20 "a selection other than '$before'" primary_changed_from "$before"
 }
 select_text $((ax + 80)) $((ay + 12)) $((ax + aw - 4)) $((ay + 26))
 message=$selection
