@@ -1,11 +1,15 @@
+// Before any Qt header: GDBus has members named "signals".
+#include <gio/gio.h>
+
 #include "support/DesktopSession.h"
 
 #include <unistd.h>
 
-#include <csignal>
 #include <utility>
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -71,13 +75,29 @@ DesktopSession::DesktopSession(const QByteArray& desktop, Portal portal) {
         m_missing = QStringLiteral("the private session bus did not start");
         return;
     }
+    // GLib raises SIGTERM in a process whose session bus closes under it; GSettings on dconf
+    // holds GLib's connection here, and the bus ends before the test does.
+    m_glibBus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    if (m_glibBus) {
+        g_dbus_connection_set_exit_on_close(m_glibBus, FALSE);
+    }
     m_bus->addService(QStringLiteral("ca.desrt.dconf"), {kDconf});
     m_bus->addService(QStringLiteral("org.xfce.Xfconf"), {kXfconfd});
     m_bus->addService(QStringLiteral("org.freedesktop.portal.Desktop"), {kPortal});
-    m_bus->addService(portal == Portal::Gtk
-                          ? QStringLiteral("org.freedesktop.impl.portal.desktop.gtk")
-                          : QStringLiteral("org.freedesktop.impl.portal.desktop.kde"),
-                      {backEnd});
+    const QString backEndName = portal == Portal::Gtk
+                                    ? QStringLiteral("org.freedesktop.impl.portal.desktop.gtk")
+                                    : QStringLiteral("org.freedesktop.impl.portal.desktop.kde");
+    m_bus->addService(backEndName, {backEnd});
+    // Started now, with the bus's own activation timeout: left to the first read, their
+    // start on a busy machine takes longer than a read of the program waits.
+    for (const QString& name : {backEndName, QStringLiteral("org.freedesktop.portal.Desktop")}) {
+        const QDBusReply<void> started =
+            QDBusConnection::sessionBus().interface()->startService(name);
+        if (!started.isValid()) {
+            m_missing = name + QStringLiteral(" did not start: ") + started.error().message();
+            return;
+        }
+    }
 }
 
 bool DesktopSession::startXvfb() {
@@ -109,20 +129,12 @@ bool DesktopSession::startXvfb() {
 }
 
 DesktopSession::~DesktopSession() {
-    // In a fresh minimal root, ending these services has been seen to send this process a
-    // SIGTERM (sender not found yet); the checks are done by now, so one arriving during
-    // the teardown is taken and dropped rather than ending the test as a failure.
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    struct sigaction before {};
-    sigaction(SIGTERM, &ignore, &before);
     m_bus.reset();
+    g_clear_object(&m_glibBus);
     if (m_xvfb.state() != QProcess::NotRunning) {
         m_xvfb.terminate();
         m_xvfb.waitForFinished();
     }
-    sigaction(SIGTERM, &before, nullptr);
 }
 
 bool PortalListener::listen() {
@@ -167,7 +179,8 @@ void PortalSwitch::once(int from, int to, const Check& check) const {
     }
     QTRY_COMPARE(m_served(), std::optional<int>(to));
     if (to != from) {
-        QTRY_VERIFY(m_listener.announced.size() > announcedBefore);
-        QCOMPARE(m_listener.announced.last(), uint(to));
+        // What the start's own writes made the portal announce can still be on its way when
+        // the switch begins, so an announcement of the old value may come first.
+        QTRY_VERIFY(m_listener.announced.mid(announcedBefore).contains(uint(to)));
     }
 }

@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+using GDBusConnection = struct _GDBusConnection;
+
 // A desktop session of the test's own on the desktops' real components: the test's HOME and
 // XDG folders, the given XDG_CURRENT_DESKTOP, GSettings on dconf, the installed schemas, and a
 // private session bus started with that environment on which dconf-service, xfconfd and the
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<PrivateSessionBus> m_bus;
     QString m_missing;
     bool m_notInstalled = false;
+    GDBusConnection* m_glibBus = nullptr;  // GLib's session bus connection, held open
 };
 
 // Records what the portal announces for org.freedesktop.appearance color-scheme.
