@@ -83,8 +83,11 @@ class TestDisplayProbe : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        // No reset when the last client leaves: a connection made during one is refused, and
+        // every row connects and leaves twice.
         m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                                              QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                              QStringLiteral("-noreset")});
         QVERIFY2(m_xvfb.waitForStarted(), "Xvfb is missing; run scripts/bootstrap.sh");
         QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 20000);
         m_display = ':' + m_xvfb.readLine().trimmed();
