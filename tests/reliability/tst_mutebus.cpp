@@ -177,6 +177,9 @@ class TestMuteBus : public QObject {
             }
             instance.waitForFinished(50);
         }
+        qWarning("the instance is not on the bus after %lld ms (%s, status %d): %s",
+                 clock.elapsed(), instance.state() == QProcess::Running ? "running" : "ended",
+                 instance.exitCode(), instance.readAllStandardError().constData());
         return false;
     }
 
@@ -207,6 +210,11 @@ class TestMuteBus : public QObject {
         return environment;
     }
     static void endHolder(const QString& id) {
+        // A holder that has only just taken the claim may not have written its pid over the
+        // last holder's yet.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !SingleInstance::isRunning(id) || isProcessOfThisTest(SingleInstance::holderPid(id)),
+            10000);
         if (const qint64 pid = SingleInstance::holderPid(id); isProcessOfThisTest(pid)) {
             ::kill(pid_t(pid), SIGKILL);
             QTRY_VERIFY_WITH_TIMEOUT(!SingleInstance::isRunning(id), 10000);

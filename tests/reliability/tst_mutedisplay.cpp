@@ -24,7 +24,10 @@ class TestMuteDisplay : public QObject {
     class MuteXDisplay {
     public:
         MuteXDisplay() {
-            ::mkdir("/tmp/.X11-unix", 01777);
+            // Where X servers put their sockets: open to every user, as they make it.
+            if (::mkdir("/tmp/.X11-unix", 01777) == 0) {
+                ::chmod("/tmp/.X11-unix", 01777);
+            }
             for (int number = 400; number < 1000 && m_number < 0; ++number) {
                 const QByteArray lock = "/tmp/.X" + QByteArray::number(number) + "-lock";
                 const int fd =
