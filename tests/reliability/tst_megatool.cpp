@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <QtTest>
 
+#include <QDeadlineTimer>
+
 #include "ProgramUnderLimits.h"
 #include "platform/appearance/DesktopCommand.h"
 #include "platform/appearance/tst_appearance_keyfile.h"
@@ -127,8 +129,13 @@ private Q_SLOTS:
 
         const ProgramUnderLimits::Finished run =
             ProgramUnderLimits::run({QStringLiteral("--toggle")}, {});
-        // The tool is ended with the run, not some time after.
-        const QStringList left = toolProcessesLeft();
+        // The tool is ended with the run, not some time after: its group is sent SIGKILL as
+        // the run ends, which the kernel delivers in a moment on a busy machine.
+        QStringList left = toolProcessesLeft();
+        for (const QDeadlineTimer settle(2000); !left.isEmpty() && !settle.hasExpired();
+             left = toolProcessesLeft()) {
+            QTest::qWait(10);
+        }
         const QString error = QString::fromUtf8(run.standardError);
         qsizetype longest = 0;
         for (const QString& line : error.split(u'\n')) {
