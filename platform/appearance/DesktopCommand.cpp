@@ -1,5 +1,7 @@
 #include "platform/appearance/DesktopCommand.h"
 
+#include "platform/core/Descriptor.h"
+
 #include "platform/core/Notices.h"
 
 #include <QDeadlineTimer>
@@ -35,24 +37,6 @@ QString systemError(int error) {
 }
 
 // Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    Descriptor() = default;
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    void reset(int fd = -1) {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-        m_fd = fd;
-    }
-
-private:
-    int m_fd = -1;
-};
 
 // A pipe whose ends are above the standard descriptors, so dup2 onto 1 or 2 always makes a
 // copy that survives exec; both ends close on exec.

@@ -1,5 +1,7 @@
 #include "platform/core/SafeFile.h"
 
+#include "platform/core/Descriptor.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -50,32 +52,6 @@ QString kindOf(mode_t mode) {
 QString notRegular(mode_t mode) {
     return QStringLiteral("is %1, not a regular file").arg(kindOf(mode));
 }
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    void reset(int fd = -1) {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-        m_fd = fd;
-    }
-    // Closes now, reporting the error close gives.
-    int close() {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result;
-    }
-
-private:
-    int m_fd;
-};
 
 WriteResult failure(const QString& reason, int error = 0) {
     return {false, error ? reason + QStringLiteral(" (") + systemError(error) + u')' : reason,
