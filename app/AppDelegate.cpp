@@ -21,6 +21,7 @@
 #include "platform/instance/InstanceForwarding.h"
 #include "shell/MVAboutBoxController.h"
 #include "shell/BuildConstants.h"
+#include "schedule/Schedule.h"
 #include "update/MVPhoneHome.h"
 
 #include <QAction>
@@ -157,6 +158,32 @@ void AppDelegate::registerService() {
     m_service = std::move(service);
 }
 
+// The schedule is one more caller of the appearance's owner, with the settings file's keys.
+void AppDelegate::startSchedule() {
+    Schedule::Callbacks callbacks;
+    callbacks.setting = [](const QString& key) {
+        return UserDefaults::standard().objectForKey(key);
+    };
+    callbacks.appearance = [this] { return m_appearance->dark(); };
+    callbacks.apply = [this](bool dark, std::function<void()> done) {
+        m_appearance->request(dark ? AppearanceController::Request::Dark
+                                   : AppearanceController::Request::Light,
+                              [done = std::move(done)](const AppearanceController::Outcome&) {
+                                  done();
+                              });
+    };
+    m_schedule = std::make_unique<Schedule>(std::move(callbacks));
+    connect(&UserDefaults::standard(), &UserDefaults::valueChanged, m_schedule.get(),
+            [this](const QString& key) {
+                if (key.startsWith(QLatin1String("Schedule"))) {
+                    m_schedule->reload();
+                }
+            });
+    if (m_service) {
+        m_service->setSchedule(m_schedule.get());
+    }
+}
+
 void AppDelegate::applicationDidFinishLaunching(QObject*) {
     // The check marks start from what the autostart folder holds, not from a guess.
     m_launchOnLogin = checkLaunchOnLogin();
@@ -169,9 +196,17 @@ void AppDelegate::applicationDidFinishLaunching(QObject*) {
     registerService();
     installStatusItem();
     followStatusItem(m_statusItem->isShownByDesktop());
+    startSchedule();
     // The appearance is read once the icon is up, off the event loop, and followed from then
-    // on; a D-Bus reading asked for sooner starts it at once.
-    QTimer::singleShot(kFirstReadingDelayMs, m_appearance.get(), &AppearanceController::start);
+    // on; a D-Bus reading asked for sooner starts it at once. The schedule starts from it.
+    QTimer::singleShot(kFirstReadingDelayMs, this, [this] {
+        m_appearance->start();
+        m_appearance->whenKnown([this](std::optional<bool>) {
+            connect(m_appearance.get(), &AppearanceController::darkChanged, m_schedule.get(),
+                    &Schedule::appearanceChanged);
+            m_schedule->start();
+        });
+    });
     // This application has no user guide.
     MVAboutBoxController::sharedAboutBoxController().setHasUserGuide(false);
     showStartAlert();

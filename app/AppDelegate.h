@@ -19,6 +19,7 @@
 // first-run alert.
 class AppearanceController;
 class AppearanceService;
+class Schedule;
 
 class AppDelegate : public MVAppDelegateBase, public MenuItemValidator {
     Q_OBJECT
@@ -66,6 +67,8 @@ public:
     // A toggle through the appearance controller; `done` runs on the main thread with the
     // outcome and, on failure, why.
     void runAppearanceSwitch(std::function<void(bool ok, const QString& reason)> done);
+    // The schedule that switches by itself, once launching has finished.
+    Schedule* schedule() const { return m_schedule.get(); }
     // The D-Bus interface, once launching has finished; nullptr without a session bus.
     AppearanceService* appearanceService() const { return m_service.get(); }
     // What the main window says when the status item cannot be seen (no tray, or no
@@ -105,6 +108,7 @@ private:
     void validateStatusMenu();
     void followStatusItem(bool shown);
     void registerService();
+    void startSchedule();
 
     QPointer<QMenu> m_statusMenu;
     QPointer<QLabel> m_presenceLabel;
@@ -112,6 +116,7 @@ private:
     bool m_toldNoTray = false;
     std::unique_ptr<AppearanceController> m_appearance;
     std::unique_ptr<AppearanceService> m_service;
+    std::unique_ptr<Schedule> m_schedule;
     bool m_launchOnLogin = false;
     std::unique_ptr<StatusItem> m_statusItem;
     QIcon m_menuIcn;

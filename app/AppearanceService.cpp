@@ -2,6 +2,7 @@
 
 #include "app/AppearanceController.h"
 #include "platform/instance/InstanceForwarding.h"
+#include "schedule/Schedule.h"
 
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -12,6 +13,7 @@ namespace {
 
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kDark = QStringLiteral("Dark");
+const QString kNextSwitch = QStringLiteral("NextSwitch");
 
 }  // namespace
 
@@ -54,6 +56,7 @@ QString AppearanceService::introspect(const QString&) const {
     return QStringLiteral(
                "  <interface name=\"%1\">\n"
                "    <property name=\"Dark\" type=\"b\" access=\"read\"/>\n"
+               "    <property name=\"NextSwitch\" type=\"s\" access=\"read\"/>\n"
                "    <method name=\"Toggle\"/>\n"
                "    <method name=\"SetDark\">\n"
                "      <arg name=\"dark\" type=\"b\" direction=\"in\"/>\n"
@@ -109,7 +112,12 @@ bool AppearanceService::handleProperties(const QDBusMessage& message) {
     const bool ours = !arguments.isEmpty() && (arguments.constFirst().toString() == m_service ||
                                                arguments.constFirst().toString().isEmpty());
     if (member == QLatin1String("Get") && signature == QLatin1String("ss")) {
-        if (!ours || arguments.at(1).toString() != kDark) {
+        const QString property = arguments.at(1).toString();
+        if (ours && property == kNextSwitch) {
+            m_bus.send(message.createReply(QVariant::fromValue(QDBusVariant(m_nextSwitch))));
+            return true;
+        }
+        if (!ours || property != kDark) {
             m_bus.send(message.createErrorReply(
                 QDBusError::UnknownProperty,
                 QStringLiteral("No property \u201c%1\u201d in interface \u201c%2\u201d")
@@ -122,8 +130,11 @@ bool AppearanceService::handleProperties(const QDBusMessage& message) {
             return true;
         }
     } else if (member == QLatin1String("Set") && signature == QLatin1String("ssv")) {
-        m_bus.send(message.createErrorReply(QDBusError::PropertyReadOnly,
-                                            QStringLiteral("The property Dark is read-only")));
+        const QString property = arguments.size() > 1 ? arguments.at(1).toString() : QString();
+        m_bus.send(message.createErrorReply(
+            QDBusError::PropertyReadOnly,
+            QStringLiteral("The property %1 is read-only")
+                .arg(property == kNextSwitch ? kNextSwitch : kDark)));
         return true;
     } else {
         return false;
@@ -137,7 +148,8 @@ bool AppearanceService::handleProperties(const QDBusMessage& message) {
             return;
         }
         const bool value = dark.value_or(false);
-        self->m_bus.send(all ? message.createReply(QVariant::fromValue(QVariantMap{{kDark, value}}))
+        self->m_bus.send(all ? message.createReply(QVariant::fromValue(
+                                   QVariantMap{{kDark, value}, {kNextSwitch, self->m_nextSwitch}}))
                              : message.createReply(QVariant::fromValue(QDBusVariant(value))));
     });
     return true;
@@ -150,12 +162,40 @@ void AppearanceService::portalSettingChanged(const QString& group, const QString
     }
 }
 
+void AppearanceService::setSchedule(Schedule* schedule) {
+    m_schedule = schedule;
+    connect(schedule, &Schedule::changed, this, &AppearanceService::announceNextSwitch);
+    announceNextSwitch();
+}
+
+QString AppearanceService::nextSwitchText(const Schedule* schedule) {
+    if (!schedule || !schedule->nextSwitch()) {
+        return {};
+    }
+    // Local time with its offset from UTC, to the second.
+    return schedule->nextSwitch()->at.toOffsetFromUtc(schedule->nextSwitch()->at.offsetFromUtc())
+        .toString(Qt::ISODate);
+}
+
+void AppearanceService::announceNextSwitch() {
+    const QString next = nextSwitchText(m_schedule);
+    if (next == m_nextSwitch) {
+        return;
+    }
+    m_nextSwitch = next;
+    send({{kNextSwitch, next}});
+}
+
 void AppearanceService::announce(bool dark) {
+    send({{kDark, dark}});
+}
+
+void AppearanceService::send(const QVariantMap& properties) {
     if (m_path.isEmpty()) {
         return;
     }
     QDBusMessage changed =
         QDBusMessage::createSignal(m_path, kProperties, QStringLiteral("PropertiesChanged"));
-    changed << m_service << QVariantMap{{kDark, dark}} << QStringList();
+    changed << m_service << properties << QStringList();
     m_bus.send(changed);
 }

@@ -1,6 +1,7 @@
 #include "app/Diagnostics.h"
 
 #include "app/LaunchAtLogin.h"
+#include "app/ScheduleText.h"
 #include "switch/AppearanceSwitch.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/core/Bundle.h"
@@ -127,6 +128,12 @@ QString report() {
 
     tray(report);
     autostart(report);
+
+    report.section(QStringLiteral("Schedule"));
+    for (const QString& line : ScheduleText::describe(QDate()).lines) {
+        const qsizetype colon = line.indexOf(QLatin1String(": "));
+        report.line(line.left(colon), line.mid(colon + 2));
+    }
 
     report.section(QStringLiteral("This program"));
     const QString service = InstanceForwarding::serviceName(identifier);

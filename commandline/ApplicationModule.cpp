@@ -57,4 +57,9 @@ int printDiagnosis() {
     return 0;
 }
 
+int printSchedule(const QString& onDate) {
+    auto* print = reinterpret_cast<PrintScheduleFunction*>(entry(kPrintSchedule));
+    return print ? print(onDate.toUtf8().constData()) : 1;
+}
+
 }  // namespace ApplicationModule

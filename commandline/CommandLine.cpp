@@ -9,6 +9,7 @@
 #include "platform/instance/InstanceForwarding.h"
 #include "platform/instance/SessionBusProbe.h"
 #include "platform/instance/SingleInstance.h"
+#include "schedule/HeldChoice.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,6 +38,9 @@ constexpr Option kOptions[] = {
     {Command::Status, "status", "Print \"dark\" or \"light\"."},
     {Command::Diagnose, "diagnose",
      "Tell what each part of the desktop reports and what a switch would change."},
+    {Command::Schedule, "schedule",
+     "Print the schedule, its place, the day's switches (today, or the day --on names) and the "
+     "next switch."},
     {Command::Version, "version", "Print the version."},
     {Command::Help, "help", "Print this help."},
 };
@@ -51,6 +55,9 @@ void describe(QCommandLineParser& parser) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
                                             QString::fromLatin1(option.description)));
     }
+    parser.addOption(QCommandLineOption(QStringLiteral("on"),
+                                        QStringLiteral("With --schedule: the day to show."),
+                                        QStringLiteral("YYYY-MM-DD")));
 }
 
 void printError(const QString& text) {
@@ -98,7 +105,15 @@ int runSwitch(AppearanceSwitch::Request request) {
         }
     }
     const AppearanceSwitch::Outcome outcome = AppearanceSwitch::run(request);
-    return outcome.ok ? 0 : fail(outcome);
+    if (!outcome.ok) {
+        return fail(outcome);
+    }
+    // A choice by hand: a schedule leaves it be until its next switch, as when the running
+    // instance makes it.
+    if (outcome.dark) {
+        HeldChoices::save({*outcome.dark, QDateTime::currentDateTimeUtc()});
+    }
+    return 0;
 }
 
 int runStatus() {
@@ -136,6 +151,15 @@ Parsed parse(const QStringList& arguments) {
     if (given.size() > 1) {
         parsed.command = Command::Launch;
         parsed.error = QStringLiteral("Choose one of %1.").arg(given.join(QStringLiteral(", ")));
+        return parsed;
+    }
+    if (parser.isSet(QStringLiteral("on"))) {
+        if (parsed.command != Command::Schedule) {
+            parsed.command = Command::Launch;
+            parsed.error = QStringLiteral("--on goes with --schedule.");
+            return parsed;
+        }
+        parsed.onDate = parser.value(QStringLiteral("on"));
     }
     return parsed;
 }
@@ -174,7 +198,8 @@ int run(int argc, char** argv) {
     // is left alone and each call fails at once.
     if (parsed.command == Command::Diagnose) {
         SessionBusProbe::avoidMuteSessionBus(kBusProbeMs, "what is on the bus is not asked");
-    } else if (parsed.command != Command::Help && parsed.command != Command::Version) {
+    } else if (parsed.command != Command::Help && parsed.command != Command::Version &&
+               parsed.command != Command::Schedule) {
         SessionBusProbe::avoidMuteSessionBus(
             kBusProbeMs, "a running Lumenswap is not asked; the desktop's settings are used here");
     }
@@ -205,6 +230,8 @@ int run(int argc, char** argv) {
             // The report is whole, but part of the desktop could not be asked.
             return status == 0 && !SessionBusProbe::silencedAddress().isEmpty() ? 1 : status;
         }
+        case Command::Schedule:
+            return ApplicationModule::printSchedule(parsed.onDate);
         case Command::Launch:
             break;
     }

@@ -7,10 +7,11 @@
 // switch, report or explain and end, without a tray or a window.
 namespace CommandLine {
 
-enum class Command { Launch, Toggle, Dark, Light, Status, Diagnose, Version, Help };
+enum class Command { Launch, Toggle, Dark, Light, Status, Diagnose, Schedule, Version, Help };
 
 struct Parsed {
     Command command = Command::Launch;
+    QString onDate;  // --on's value, for --schedule
     QString error;  // why the arguments were refused; empty when they were not
 };
 
