@@ -1,5 +1,6 @@
 #include "app/ScheduleText.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Notices.h"
 #include "platform/storage/UserDefaults.h"
 #include "schedule/Schedule.h"
@@ -14,7 +15,7 @@ Lines describe(QDate on) {
         [](const QString& key) { return UserDefaults::standard().objectForKey(key); });
     Lines out;
     const QTimeZone zone = Schedule::systemZone();
-    const QDateTime now = QDateTime::currentDateTime().toTimeZone(zone);
+    const QDateTime now = Clock::now().toTimeZone(zone);
     if (!on.isValid()) {
         on = now.date();
     }
