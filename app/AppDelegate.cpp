@@ -166,11 +166,9 @@ void AppDelegate::startSchedule() {
     };
     callbacks.appearance = [this] { return m_appearance->dark(); };
     callbacks.apply = [this](bool dark, std::function<void()> done) {
-        m_appearance->request(dark ? AppearanceController::Request::Dark
-                                   : AppearanceController::Request::Light,
-                              [done = std::move(done)](const AppearanceController::Outcome&) {
-                                  done();
-                              });
+        m_appearance->request(
+            dark ? AppearanceController::Request::Dark : AppearanceController::Request::Light,
+            [done = std::move(done)](const AppearanceController::Outcome&) { done(); });
     };
     m_schedule = std::make_unique<Schedule>(std::move(callbacks));
     connect(&UserDefaults::standard(), &UserDefaults::valueChanged, m_schedule.get(),

@@ -43,10 +43,8 @@ Lines describe(QDate on) {
                                               ScheduleReport::day(reading.plan->day(on)));
     const std::optional<ScheduleBoundary> next = reading.plan->next(now);
     out.lines << QStringLiteral("next switch: %1")
-                     .arg(next ? QStringLiteral("%1 (%2)").arg(
-                                     ScheduleReport::boundary(*next, now),
-                                     next->at.toOffsetFromUtc(next->at.offsetFromUtc())
-                                         .toString(Qt::ISODate))
+                     .arg(next ? QStringLiteral("%1 (%2)").arg(ScheduleReport::boundary(*next, now),
+                                                               ScheduleReport::iso(next->at))
                                : QStringLiteral("none within a year"));
     if (const std::optional<HeldChoice> held = Schedule::heldAt(*reading.plan, now)) {
         out.lines << QStringLiteral("held by hand: %1 since %2, until the next switch")

@@ -126,9 +126,8 @@ void Schedule::follow(bool on) {
     const QDBusConnection system = QDBusConnection::systemBus();
     m_sleep = std::make_unique<SleepWatch>(system);
     connect(m_sleep.get(), &SleepWatch::resumed, this, &Schedule::evaluate);
-    m_zone = std::make_unique<TimeZoneWatch>(system, m_callbacks.localtimePath.isEmpty()
-                                                         ? localtimePath()
-                                                         : m_callbacks.localtimePath);
+    m_zone = std::make_unique<TimeZoneWatch>(
+        system, m_callbacks.localtimePath.isEmpty() ? localtimePath() : m_callbacks.localtimePath);
     connect(m_zone.get(), &TimeZoneWatch::changed, this, &Schedule::evaluate);
 }
 

@@ -38,7 +38,8 @@ class TestScheduledProgram : public QObject {
     }
 
     static QString holdFile() {
-        return qEnvironmentVariable("HOME") + QStringLiteral("/.local/state/lumenswap/held-choice.json");
+        return qEnvironmentVariable("HOME") +
+               QStringLiteral("/.local/state/lumenswap/held-choice.json");
     }
 
     QString nextSwitch() {
@@ -113,9 +114,9 @@ private Q_SLOTS:
         // Dark from the next whole minute (two when this one is nearly over), light twelve hours
         // later: light until then.
         QDateTime now = QDateTime::currentDateTimeUtc();
-        const QDateTime boundary = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute()),
-                                             Qt::UTC)
-                                       .addSecs(now.time().second() < 45 ? 60 : 120);
+        const QDateTime boundary =
+            QDateTime(now.date(), QTime(now.time().hour(), now.time().minute()), Qt::UTC)
+                .addSecs(now.time().second() < 45 ? 60 : 120);
         UserDefaults& settings = UserDefaults::standard();
         settings.setInteger(1, ScheduleKeys::mode);
         settings.setObject(boundary.toString(QStringLiteral("HH:mm")), ScheduleKeys::darkTime);
@@ -124,8 +125,7 @@ private Q_SLOTS:
         QVERIFY(!isDark());
 
         startProgram();
-        QCOMPARE(nextSwitch(), boundary.toString(Qt::ISODate).replace(QLatin1String("Z"),
-                                                                      QLatin1String("+00:00")));
+        QCOMPARE(nextSwitch(), boundary.toString(QStringLiteral("yyyy-MM-ddTHH:mm:00+00:00")));
         QVERIFY(!isDark());
         QTRY_VERIFY_WITH_TIMEOUT(isDark(), 150000);
         QVERIFY2(QDateTime::currentDateTimeUtc() >= boundary, "switched before its time");

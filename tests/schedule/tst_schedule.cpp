@@ -148,8 +148,8 @@ private Q_SLOTS:
         Clock::setTestNow(berlin(QStringLiteral("2026-12-19T19:30:00+01:00")));
         QSignalSpy changed(schedule.get(), &Schedule::changed);
         QDBusMessage prepare = QDBusMessage::createSignal(
-            QStringLiteral("/org/freedesktop/login1"), QStringLiteral("org.freedesktop.login1.Manager"),
-            QStringLiteral("PrepareForSleep"));
+            QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"));
         prepare << false;
         emitOnSystemBus(QStringLiteral("org.freedesktop.login1"), prepare);
         QTRY_COMPARE(m_applied, QList<bool>{true});
@@ -167,13 +167,15 @@ private Q_SLOTS:
 
     void badSettingsKeepItOffAndSayWhy() {
         Clock::setTestNow(berlin(QStringLiteral("2026-12-19T20:00:00+01:00")));
-        m_settings = {{ScheduleKeys::mode, 2}, {ScheduleKeys::latitude, 123.0},
+        m_settings = {{ScheduleKeys::mode, 2},
+                      {ScheduleKeys::latitude, 123.0},
                       {ScheduleKeys::longitude, 13.4}};
         auto schedule = makeSchedule();
         schedule->start();
         QVERIFY(m_applied.isEmpty());
         QVERIFY(!schedule->nextSwitch());
-        QVERIFY2(schedule->problem().contains(ScheduleKeys::latitude), qPrintable(schedule->problem()));
+        QVERIFY2(schedule->problem().contains(ScheduleKeys::latitude),
+                 qPrintable(schedule->problem()));
     }
 };
 
