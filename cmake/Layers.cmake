@@ -68,6 +68,8 @@ lumenswap_layer(platform/desktop USES platform/core LIBRARIES lumenswap_on_deman
 lumenswap_layer(platform/ui USES platform/storage LIBRARIES PkgConfig::XCB)
 lumenswap_layer(platform/documents USES platform/ui)
 lumenswap_layer(platform/launch USES platform/ui platform/desktop platform/instance)
+# The system's location service, asked only when the user has turned it on.
+lumenswap_layer(platform/location USES platform/core QT Core DBus Positioning)
 
 # The one appearance switch, on the script interpreter: the menu, D-Bus and the command line
 # run it.
@@ -85,8 +87,8 @@ lumenswap_layer(framework FOLDERS shell update prefs startup
                 USES bindings platform/launch platform/desktop platform/documents
                 LIBRARIES lumenswap_build_settings)
 
-# The application, on the framework and the switch.
-lumenswap_layer(app USES framework switch LIBRARIES lumenswap_build_settings)
+# The application, on the framework, the switch and the location service.
+lumenswap_layer(app USES framework switch platform/location LIBRARIES lumenswap_build_settings)
 
 # The whole system for the tests, benchmarks and fuzzers: every layer whole, with the build
 # settings. A program's mirrors come with the program (lumenswap_add_program).
