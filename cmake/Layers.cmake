@@ -75,6 +75,9 @@ lumenswap_layer(platform/location USES platform/core QT Core DBus Positioning)
 # run it.
 lumenswap_layer(switch USES platform/script QT Core)
 
+# The appearance schedule's pure core: sun times, the zone table, the settings and the plan.
+lumenswap_layer(schedule USES platform/core QT Core)
+
 # The command line: switches and reports through the switch and hands a start to the
 # application module (cmake/Program.cmake).
 lumenswap_layer(commandline USES switch platform/instance QT Core)
@@ -87,8 +90,9 @@ lumenswap_layer(framework FOLDERS shell update prefs startup
                 USES bindings platform/launch platform/desktop platform/documents
                 LIBRARIES lumenswap_build_settings)
 
-# The application, on the framework, the switch and the location service.
-lumenswap_layer(app USES framework switch platform/location LIBRARIES lumenswap_build_settings)
+# The application, on the framework, the switch, the schedule and the location service.
+lumenswap_layer(app USES framework switch schedule platform/location
+                LIBRARIES lumenswap_build_settings)
 
 # The whole system for the tests, benchmarks and fuzzers: every layer whole, with the build
 # settings. A program's mirrors come with the program (lumenswap_add_program).

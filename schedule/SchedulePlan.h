@@ -13,10 +13,11 @@
 // spring-forward day skips falls on the first moment after the gap; one that a fall-back day
 // repeats falls on its first occurrence.
 struct ScheduleBoundary {
-    QDateTime at;  // in the plan's zone
+    QDateTime at;       // in the plan's zone
     bool dark = false;  // what the appearance becomes at `at`
 };
 
+// A day light or dark all day is so from its start to its end, whatever its neighbours' times.
 struct ScheduleDay {
     enum Kind { LightAndDark, LightAllDay, DarkAllDay };
     Kind kind = LightAndDark;
