@@ -6,8 +6,15 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QFile>
+#include <QFileInfo>
 #include <QGeoPositionInfoSource>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QVariantMap>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -27,16 +34,48 @@ QString refused() {
     return QStringLiteral("location access was refused");
 }
 
+QString stopped() {
+    return QStringLiteral("the location service (GeoClue) stopped before it gave a position");
+}
+
+// Qt's plugin keeps the last position it was given, to the full precision, in this file of the
+// user's data folder (shared by every program using it), which would keep more of where the
+// user is than the two decimals the schedule stores. What the file held before `source` was made
+// is put back once the source is gone (its destructor writes the file).
+void keepPluginFileAsItWas(QGeoPositionInfoSource* source) {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/qtposition-geoclue2");
+    std::optional<QByteArray> before;
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return;  // not ours to touch
+        }
+        before = file.readAll();
+    }
+    QObject::connect(source, &QObject::destroyed, [path, before] {
+        if (!before) {
+            QFile::remove(path);
+            return;
+        }
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(*before) == before->size()) {
+            file.commit();
+        }
+    });
+}
+
 }  // namespace
 
 LocationService::LocationService(const QString& desktopId, QObject* parent)
     : QObject(parent), m_desktopId(desktopId) {
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] { fail(timeoutReason()); });
+    connect(&m_deadline, &QTimer::timeout, this,
+            [this] { fail(timeoutReason(), Ending::Dropped); });
 }
 
 LocationService::~LocationService() {
-    finish();
+    finish(Ending::Dropped);
 }
 
 void LocationService::setBound(std::chrono::milliseconds bound) {
@@ -78,7 +117,7 @@ void LocationService::locate() {
 }
 
 void LocationService::cancel() {
-    finish();
+    finish(Ending::Dropped);
 }
 
 void LocationService::serviceChecked(QDBusPendingCallWatcher* call) {
@@ -86,31 +125,24 @@ void LocationService::serviceChecked(QDBusPendingCallWatcher* call) {
     call->deleteLater();
     const QDBusPendingReply<QDBusVariant> reply = *call;
     if (reply.isError()) {
-        switch (reply.error().type()) {
-            case QDBusError::ServiceUnknown:
-            case QDBusError::NameHasNoOwner:
-            case QDBusError::Disconnected:
-                fail(notAvailable());
-                return;
-            case QDBusError::AccessDenied:
-                fail(refused());
-                return;
-            case QDBusError::NoReply:
-            case QDBusError::Timeout:
-            case QDBusError::TimedOut:
-                fail(timeoutReason());
-                return;
-            default:
-                // Failing to start GeoClue comes as one of the bus's Spawn errors.
-                if (reply.error().name().startsWith(
-                        QStringLiteral("org.freedesktop.DBus.Error.Spawn"))) {
-                    fail(notAvailable() + QStringLiteral(": it could not be started"));
-                } else {
-                    fail(QStringLiteral("the location service failed: %1")
-                             .arg(reply.error().message()));
-                }
-                return;
+        const QDBusError error = reply.error();
+        const QString name = error.name();
+        const auto named = [&name](const char* suffix) {
+            return name == QLatin1String("org.freedesktop.DBus.Error.") + QLatin1String(suffix);
+        };
+        if (named("ServiceUnknown") || named("NameHasNoOwner") || named("Disconnected")) {
+            fail(notAvailable());
+        } else if (named("AccessDenied")) {
+            fail(refused());
+        } else if (named("NoReply") || named("Timeout") || named("TimedOut")) {
+            fail(timeoutReason());
+        } else if (name.startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn"))) {
+            // The bus could not start GeoClue.
+            fail(notAvailable() + QStringLiteral(": it could not be started"));
+        } else {
+            fail(QStringLiteral("the location service failed: %1").arg(error.message()));
         }
+        return;
     }
     // GeoClue's accuracy level 0: every source of position is turned off in its configuration.
     if (reply.value().variant().toUInt() == 0) {
@@ -125,41 +157,25 @@ void LocationService::askPlugin() {
     QGeoPositionInfoSource* source =
         QGeoPositionInfoSource::createSource(QStringLiteral("geoclue2"), parameters, this);
     if (!source) {
-        fail(QStringLiteral("the location service cannot be asked: Qt's GeoClue plugin "
-                            "(libqt6positioning6-plugins) is not installed"));
+        fail(
+            QStringLiteral("the location service cannot be asked: Qt's GeoClue plugin "
+                           "(libqt6positioning6-plugins) is not installed"));
         return;
     }
     m_source = source;
+    keepPluginFileAsItWas(source);
     connect(source, &QGeoPositionInfoSource::positionUpdated, this,
             [this](const QGeoPositionInfo& info) {
                 const QGeoCoordinate where = info.coordinate();
                 if (!where.isValid()) {
-                    fail(QStringLiteral("the location service gave no usable position"));
+                    fail(QStringLiteral("the location service gave no usable position"),
+                         Ending::Told);
                     return;
                 }
-                finish();
+                finish(Ending::Told);
                 Q_EMIT located(where.latitude(), where.longitude());
             });
-    connect(source, &QGeoPositionInfoSource::errorOccurred, this,
-            [this](QGeoPositionInfoSource::Error error) {
-                switch (error) {
-                    case QGeoPositionInfoSource::NoError:
-                        return;
-                    case QGeoPositionInfoSource::AccessError:
-                        fail(refused());
-                        return;
-                    case QGeoPositionInfoSource::UpdateTimeoutError:
-                        fail(timeoutReason());
-                        return;
-                    case QGeoPositionInfoSource::ClosedError:
-                        fail(QStringLiteral("the location service stopped before it gave a "
-                                            "position"));
-                        return;
-                    case QGeoPositionInfoSource::UnknownSourceError:
-                        break;
-                }
-                fail(QStringLiteral("the location service failed"));
-            });
+    connect(source, &QGeoPositionInfoSource::errorOccurred, this, &LocationService::pluginFailed);
     // Street level at most, which GeoClue takes from Wi-Fi or the network rather than waking
     // a GPS: the schedule needs the position to a kilometre. (A blocking read of GeoClue's
     // accuracy, which has just answered; a failure comes through errorOccurred at once.)
@@ -172,27 +188,78 @@ void LocationService::askPlugin() {
     source->requestUpdate(int(m_requestEnd.remainingTime()));
 }
 
-void LocationService::finish() {
+void LocationService::pluginFailed(QGeoPositionInfoSource::Error error) {
+    switch (error) {
+        case QGeoPositionInfoSource::NoError:
+            return;
+        case QGeoPositionInfoSource::AccessError:
+            askWhetherGeoClueIsThere();
+            return;
+        case QGeoPositionInfoSource::UpdateTimeoutError:
+            fail(timeoutReason(), Ending::Told);
+            return;
+        case QGeoPositionInfoSource::ClosedError:
+            fail(stopped(), Ending::Told);
+            return;
+        case QGeoPositionInfoSource::UnknownSourceError:
+            break;
+    }
+    fail(QStringLiteral("the location service failed"), Ending::Told);
+}
+
+// The plugin tells a refusal and GeoClue gone from the bus (a call it never answered) alike; the
+// bus tells them apart.
+void LocationService::askWhetherGeoClueIsThere() {
+    releaseSource(Ending::Told);
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    ask << kService;
+    m_check = new QDBusPendingCallWatcher(
+        QDBusConnection::systemBus().asyncCall(ask, int(m_requestEnd.remainingTime())), this);
+    connect(m_check, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher* call) {
+                m_check = nullptr;
+                call->deleteLater();
+                const QDBusPendingReply<bool> there = *call;
+                fail(there.isValid() && !there.value() ? stopped() : refused());
+            });
+}
+
+void LocationService::finish(Ending ending) {
     ++m_request;
     m_locating = false;
     m_deadline.stop();
     // A check still under way is no longer watched; its answer goes nowhere.
     delete m_check;
     m_check = nullptr;
-    if (m_source) {
-        // Later, not now: this may run inside one of the source's signals, and the plugin goes
-        // on to stop its GeoClue client once that signal returns.
-        disconnect(m_source, nullptr, this, nullptr);
-        m_source->deleteLater();
-        m_source = nullptr;
+    releaseSource(ending);
+}
+
+void LocationService::releaseSource(Ending ending) {
+    if (!m_source) {
+        return;
+    }
+    QGeoPositionInfoSource* source = std::exchange(m_source, nullptr);
+    disconnect(source, nullptr, this, nullptr);
+    if (ending == Ending::Told) {
+        // Later, not now: this runs inside one of the source's signals, and the plugin goes on
+        // to stop its GeoClue client once that signal returns.
+        source->deleteLater();
+    } else {
+        // The plugin's request is still running, and deleting the source would leave GeoClue's
+        // client started: it goes once the plugin has ended the request (at its bound at the
+        // latest) and stopped the client.
+        connect(source, &QGeoPositionInfoSource::positionUpdated, source, &QObject::deleteLater);
+        connect(source, &QGeoPositionInfoSource::errorOccurred, source, &QObject::deleteLater);
     }
 }
 
-void LocationService::fail(const QString& reason) {
+void LocationService::fail(const QString& reason, Ending ending) {
     if (!m_locating) {
         return;
     }
-    finish();
+    finish(ending);
     Q_EMIT failed(reason);
 }
 

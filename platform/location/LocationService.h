@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QGeoPositionInfoSource>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -8,7 +9,6 @@
 #include <chrono>
 
 class QDBusPendingCallWatcher;
-class QGeoPositionInfoSource;
 
 // Asks the system's location service (GeoClue, on the system bus) once for where the machine
 // is, through Qt Positioning's geoclue2 plugin and no other, so no lookup of ours or of another
@@ -45,10 +45,16 @@ Q_SIGNALS:
     void failed(const QString& reason);
 
 private:
+    // Told: the plugin has ended its request (a position or an error came from it).
+    enum class Ending { Told, Dropped };
+
     void serviceChecked(QDBusPendingCallWatcher* call);
     void askPlugin();
-    void finish();
-    void fail(const QString& reason);
+    void pluginFailed(QGeoPositionInfoSource::Error error);
+    void askWhetherGeoClueIsThere();
+    void finish(Ending ending);
+    void releaseSource(Ending ending);
+    void fail(const QString& reason, Ending ending = Ending::Dropped);
     QString timeoutReason() const;
 
     QString m_desktopId;

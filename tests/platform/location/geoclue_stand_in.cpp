@@ -4,12 +4,13 @@
 // request. It serves the Manager, one Client and one Location as Qt's geoclue2 plugin uses
 // them, and writes every call and property access it gets to the log, one line each.
 //
-//   geoclue_stand_in --log FILE [--available-accuracy N] [--get-client answer|silent|deny]
+//   geoclue_stand_in --log FILE [--available-accuracy N] [--get-client answer|silent|deny|exit]
 //                    [--start answer|quiet|silent|deny] [--location LAT,LON,ACCURACY]
 //
 // answer: replies (Start then signals the location); quiet: Start replies but no location
 // ever comes; silent: never replies, as GeoClue waiting for the desktop's agent; deny:
-// org.freedesktop.DBus.Error.AccessDenied, as GeoClue refusing the application.
+// org.freedesktop.DBus.Error.AccessDenied, as GeoClue refusing the application; exit: GeoClue
+// gone without a reply.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,6 +26,8 @@
 #include <QTimer>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +98,9 @@ public Q_SLOTS:
         note(QStringLiteral("GetClient"));
         if (options.getClient == QLatin1String("silent")) {
             message.setDelayedReply(true);
+        } else if (options.getClient == QLatin1String("exit")) {
+            std::fflush(nullptr);
+            ::_exit(0);
         } else if (options.getClient == QLatin1String("deny")) {
             message.setDelayedReply(true);
             QDBusConnection::systemBus().send(message.createErrorReply(
@@ -149,8 +155,8 @@ class ClientAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(uint DistanceThreshold READ distanceThreshold WRITE setDistanceThreshold)
     Q_PROPERTY(uint TimeThreshold READ timeThreshold WRITE setTimeThreshold)
     Q_PROPERTY(QString DesktopId READ desktopId WRITE setDesktopId)
-    Q_PROPERTY(uint RequestedAccuracyLevel READ requestedAccuracyLevel WRITE
-                   setRequestedAccuracyLevel)
+    Q_PROPERTY(
+        uint RequestedAccuracyLevel READ requestedAccuracyLevel WRITE setRequestedAccuracyLevel)
     Q_PROPERTY(bool Active READ active)
 public:
     explicit ClientAdaptor(QObject* parent) : QDBusAbstractAdaptor(parent) {}
