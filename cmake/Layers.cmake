@@ -59,6 +59,7 @@ endfunction()
 # platform/: our substitute for the desktop framework, knowing nothing of the system above.
 lumenswap_layer(platform/plist QT Core)
 lumenswap_layer(platform/core USES platform/plist LIBRARIES ${CMAKE_DL_LIBS} QT Core)
+lumenswap_layer(platform/clock USES platform/core QT Core DBus)
 lumenswap_layer(platform/appearance USES platform/core LIBRARIES lumenswap_on_demand_libraries
                 QT Core DBus)
 lumenswap_layer(platform/script USES platform/appearance QT Core)
