@@ -65,6 +65,18 @@ void keepPluginFileAsItWas(QGeoPositionInfoSource* source) {
     });
 }
 
+// What the plugin's error says, for the errors other than AccessError.
+QString pluginFailure(QGeoPositionInfoSource::Error error, const QString& timeout) {
+    switch (error) {
+        case QGeoPositionInfoSource::UpdateTimeoutError:
+            return timeout;
+        case QGeoPositionInfoSource::ClosedError:
+            return stopped();
+        default:
+            return QStringLiteral("the location service failed");
+    }
+}
+
 }  // namespace
 
 LocationService::LocationService(const QString& desktopId, QObject* parent)
@@ -175,7 +187,14 @@ void LocationService::askPlugin() {
                 finish(Ending::Told);
                 Q_EMIT located(where.latitude(), where.longitude());
             });
-    connect(source, &QGeoPositionInfoSource::errorOccurred, this, &LocationService::pluginFailed);
+    connect(source, &QGeoPositionInfoSource::errorOccurred, this,
+            [this](QGeoPositionInfoSource::Error error) {
+                if (error == QGeoPositionInfoSource::AccessError) {
+                    askWhetherGeoClueIsThere();
+                } else if (error != QGeoPositionInfoSource::NoError) {
+                    fail(pluginFailure(error, timeoutReason()), Ending::Told);
+                }
+            });
     // Street level at most, which GeoClue takes from Wi-Fi or the network rather than waking
     // a GPS: the schedule needs the position to a kilometre. (A blocking read of GeoClue's
     // accuracy, which has just answered; a failure comes through errorOccurred at once.)
@@ -188,25 +207,6 @@ void LocationService::askPlugin() {
     source->requestUpdate(int(m_requestEnd.remainingTime()));
 }
 
-void LocationService::pluginFailed(QGeoPositionInfoSource::Error error) {
-    switch (error) {
-        case QGeoPositionInfoSource::NoError:
-            return;
-        case QGeoPositionInfoSource::AccessError:
-            askWhetherGeoClueIsThere();
-            return;
-        case QGeoPositionInfoSource::UpdateTimeoutError:
-            fail(timeoutReason(), Ending::Told);
-            return;
-        case QGeoPositionInfoSource::ClosedError:
-            fail(stopped(), Ending::Told);
-            return;
-        case QGeoPositionInfoSource::UnknownSourceError:
-            break;
-    }
-    fail(QStringLiteral("the location service failed"), Ending::Told);
-}
-
 // The plugin tells a refusal and GeoClue gone from the bus (a call it never answered) alike; the
 // bus tells them apart.
 void LocationService::askWhetherGeoClueIsThere() {
@@ -215,8 +215,10 @@ void LocationService::askWhetherGeoClueIsThere() {
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     ask << kService;
-    m_check = new QDBusPendingCallWatcher(
-        QDBusConnection::systemBus().asyncCall(ask, int(m_requestEnd.remainingTime())), this);
+    // The bus itself answers this; a request past its bound still gets a second for it.
+    const int timeout = int(std::max<qint64>(m_requestEnd.remainingTime(), 1000));
+    m_check =
+        new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(ask, timeout), this);
     connect(m_check, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* call) {
                 m_check = nullptr;

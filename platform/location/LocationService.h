@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDeadlineTimer>
-#include <QGeoPositionInfoSource>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -9,12 +8,13 @@
 #include <chrono>
 
 class QDBusPendingCallWatcher;
+class QGeoPositionInfoSource;
 
 // Asks the system's location service (GeoClue, on the system bus) once for where the machine
 // is, through Qt Positioning's geoclue2 plugin and no other, so no lookup of ours or of another
 // plugin ever goes out. Nothing of Qt Positioning is created, and nothing is asked, before
-// locate(). Every request ends within its bound with located() or failed(), never both,
-// always from the event loop.
+// locate(). Every request ends with located() or failed(), never both, always from the event
+// loop; one that GeoClue leaves unanswered ends at its bound.
 class LocationService : public QObject {
     Q_OBJECT
 public:
@@ -50,7 +50,6 @@ private:
 
     void serviceChecked(QDBusPendingCallWatcher* call);
     void askPlugin();
-    void pluginFailed(QGeoPositionInfoSource::Error error);
     void askWhetherGeoClueIsThere();
     void finish(Ending ending);
     void releaseSource(Ending ending);
