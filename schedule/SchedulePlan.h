@@ -29,7 +29,7 @@ class SchedulePlan {
 public:
     // For FixedTimes the coordinates are not used. For Sun: dark at sunset + darkOffset, light
     // at sunrise + lightOffset; a day whose offsets leave no light between them is dark all
-    // day. `settings.mode` must not be Off.
+    // day. `settings.mode` must not be Off (a plan of it is light all day, with no boundary).
     SchedulePlan(const ScheduleSettings& settings, double latitude, double longitude,
                  const QTimeZone& zone);
 

@@ -1,5 +1,7 @@
 #include "schedule/SunTimes.h"
 
+#include "schedule/WallTime.h"
+
 #include <QTime>
 
 #include <cmath>
@@ -85,7 +87,7 @@ namespace SunTimes {
 SunDay on(QDate date, double latitude, double longitude, const QTimeZone& zone) {
     // Start from local noon (the zone's offset then), then take the position at the transit
     // this gives and place the transit again: the sun moves little in the hours between.
-    const double noon = julianDayOf(QDateTime(date, QTime(12, 0), zone).toMSecsSinceEpoch());
+    const double noon = julianDayOf(WallTime::at(date, QTime(12, 0), zone).toMSecsSinceEpoch());
     double transit = transitNear(noon, longitude, positionAt(noon).equationOfTime);
     const SolarPosition position = positionAt(transit);
     transit = transitNear(transit, longitude, position.equationOfTime);

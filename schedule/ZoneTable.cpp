@@ -104,9 +104,9 @@ QByteArray contents(const QString& path) {
 }  // namespace
 
 ZoneTable ZoneTable::load(const QString& directory) {
-    QString folder = directory;
+    QString folder = directory.isEmpty() ? qEnvironmentVariable("TZDIR") : directory;
     if (folder.isEmpty()) {
-        folder = qEnvironmentVariable("TZDIR", QStringLiteral("/usr/share/zoneinfo"));
+        folder = QStringLiteral("/usr/share/zoneinfo");
     }
     return parse(contents(folder + QStringLiteral("/zone.tab")),
                  contents(folder + QStringLiteral("/zone1970.tab")));
