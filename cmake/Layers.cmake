@@ -69,17 +69,19 @@ lumenswap_layer(platform/desktop USES platform/core LIBRARIES lumenswap_on_deman
 lumenswap_layer(platform/ui USES platform/storage LIBRARIES PkgConfig::XCB)
 lumenswap_layer(platform/documents USES platform/ui)
 lumenswap_layer(platform/launch USES platform/ui platform/desktop platform/instance)
+# The system's location service, asked only when the user has turned it on.
+lumenswap_layer(platform/location USES platform/core QT Core DBus Positioning)
 
 # The one appearance switch, on the script interpreter: the menu, D-Bus and the command line
 # run it.
 lumenswap_layer(switch USES platform/script QT Core)
 
 # The appearance schedule: its pure core (sun times, the zone table, the settings and the
-# plan) and the schedule that runs on the wall clock.
+# plan) and the schedule that follows it on the wall clock.
 lumenswap_layer(schedule USES platform/clock QT Core DBus)
 
-# The command line: switches and reports through the switch and hands a start to the
-# application module (cmake/Program.cmake).
+# The command line: switches and reports through the switch (a switch by hand is held against
+# the schedule) and hands a start to the application module (cmake/Program.cmake).
 lumenswap_layer(commandline USES switch platform/instance schedule QT Core)
 
 # The framework, on bindings: one library, as MVAppDelegateBase is one class. shell holds the
@@ -90,8 +92,9 @@ lumenswap_layer(framework FOLDERS shell update prefs startup
                 USES bindings platform/launch platform/desktop platform/documents
                 LIBRARIES lumenswap_build_settings)
 
-# The application, on the framework, the switch and the schedule.
-lumenswap_layer(app USES framework switch schedule LIBRARIES lumenswap_build_settings)
+# The application, on the framework, the switch, the schedule and the location service.
+lumenswap_layer(app USES framework switch schedule platform/location
+                LIBRARIES lumenswap_build_settings)
 
 # The whole system for the tests, benchmarks and fuzzers: every layer whole, with the build
 # settings. A program's mirrors come with the program (lumenswap_add_program).

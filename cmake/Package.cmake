@@ -58,8 +58,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-image-formats-plugins, gsettings-desktop-schemas")
 # What only some desktops need: the portal that serves the colour scheme to applications,
 # GSettings' dconf store, and Qt's Wayland platform (X11's ships with Qt's GUI library).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-desktop-portal, xdg-desktop-portal-gtk, dconf-service, qt6-wayland")
-# The tools of the KDE Plasma and Xfce backends come with those desktops.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "plasma-workspace, xfconf")
+# Qt Positioning's GeoClue plugin, loaded at run time, for the schedule's automatic location.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-desktop-portal, xdg-desktop-portal-gtk, dconf-service, qt6-wayland, libqt6positioning6-plugins")
+# The tools of the KDE Plasma and Xfce backends come with those desktops; GeoClue, the
+# location service, is asked only when the user turns the automatic location on (a system
+# service and a location agent, so not pulled in by default).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "plasma-workspace, xfconf, geoclue-2.0")
 
 include(CPack)

@@ -32,6 +32,9 @@ packages=(
     dconf-service dconf-gsettings-backend xfconf libxfconf-0-3 plasma-workspace
     cinnamon-desktop-data mate-desktop-common
     xdg-desktop-portal xdg-desktop-portal-gtk xdg-desktop-portal-kde
+    # platform/location asks GeoClue for the position through Qt Positioning; its geoclue2
+    # plugin (in the plugins package) is the one that talks to GeoClue on the system bus
+    qt6-positioning-dev libqt6positioning6-plugins
 )
 
 missing=()
