@@ -2,6 +2,7 @@
 
 #include "app/AppearanceController.h"
 #include "app/AppearanceService.h"
+#include "app/AutomaticLocation.h"
 #include "app/DefaultsKeys.h"
 #include "app/LaunchAtLogin.h"
 #include "switch/AppearanceSwitch.h"
@@ -203,6 +204,8 @@ void AppDelegate::applicationDidFinishLaunching(QObject*) {
             connect(m_appearance.get(), &AppearanceController::darkChanged, m_schedule.get(),
                     &Schedule::appearanceChanged);
             m_schedule->start();
+            // Asks nothing unless the user turned the location service on.
+            m_location = std::make_unique<AutomaticLocation>(UserDefaults::standard());
         });
     });
     // This application has no user guide.

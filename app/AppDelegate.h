@@ -19,6 +19,7 @@
 // first-run alert.
 class AppearanceController;
 class AppearanceService;
+class AutomaticLocation;
 class Schedule;
 
 class AppDelegate : public MVAppDelegateBase, public MenuItemValidator {
@@ -69,6 +70,8 @@ public:
     void runAppearanceSwitch(std::function<void(bool ok, const QString& reason)> done);
     // The schedule that switches by itself, once launching has finished.
     Schedule* schedule() const { return m_schedule.get(); }
+    // The schedule's place from the location service, asked only while the user has it on.
+    AutomaticLocation* automaticLocation() const { return m_location.get(); }
     // The D-Bus interface, once launching has finished; nullptr without a session bus.
     AppearanceService* appearanceService() const { return m_service.get(); }
     // What the main window says when the status item cannot be seen (no tray, or no
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<AppearanceController> m_appearance;
     std::unique_ptr<AppearanceService> m_service;
     std::unique_ptr<Schedule> m_schedule;
+    std::unique_ptr<AutomaticLocation> m_location;
     bool m_launchOnLogin = false;
     std::unique_ptr<StatusItem> m_statusItem;
     QIcon m_menuIcn;
