@@ -4,6 +4,7 @@
 #include "app/AppearanceService.h"
 #include "app/DefaultsKeys.h"
 #include "app/LaunchAtLogin.h"
+#include "app/SchedulePanel.h"
 #include "switch/AppearanceSwitch.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/ClassRegistry.h"
@@ -46,6 +47,7 @@ AppDelegate::AppDelegate()
       m_helperName(QString::fromLatin1(BuildSettings::helperIdentifier)) {
     connect(m_appearance.get(), &AppearanceController::switchFinished, this,
             &AppDelegate::appearanceSwitchFinished);
+    connect(this, &MVAppDelegateBase::prefWindowChanged, this, &AppDelegate::attachSchedulePanel);
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -166,11 +168,9 @@ void AppDelegate::startSchedule() {
     };
     callbacks.appearance = [this] { return m_appearance->dark(); };
     callbacks.apply = [this](bool dark, std::function<void()> done) {
-        m_appearance->request(dark ? AppearanceController::Request::Dark
-                                   : AppearanceController::Request::Light,
-                              [done = std::move(done)](const AppearanceController::Outcome&) {
-                                  done();
-                              });
+        m_appearance->request(
+            dark ? AppearanceController::Request::Dark : AppearanceController::Request::Light,
+            [done = std::move(done)](const AppearanceController::Outcome&) { done(); });
     };
     m_schedule = std::make_unique<Schedule>(std::move(callbacks));
     connect(&UserDefaults::standard(), &UserDefaults::valueChanged, m_schedule.get(),
@@ -182,6 +182,23 @@ void AppDelegate::startSchedule() {
     if (m_service) {
         m_service->setSchedule(m_schedule.get());
     }
+    if (m_schedulePanel) {
+        m_schedulePanel->follow(m_schedule.get());
+    }
+}
+
+// The preferences window is built on first use, maybe before the schedule runs.
+void AppDelegate::attachSchedulePanel(QWidget* prefWindow) {
+    if (!prefWindow) {
+        return;
+    }
+    QString error;
+    m_schedulePanel = SchedulePanel::attach(prefWindow, &error);
+    if (!m_schedulePanel) {
+        std::fprintf(stderr, "lumenswap: %s\n", qPrintable(error));
+        return;
+    }
+    m_schedulePanel->follow(m_schedule.get());
 }
 
 void AppDelegate::applicationDidFinishLaunching(QObject*) {

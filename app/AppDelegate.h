@@ -20,6 +20,7 @@
 class AppearanceController;
 class AppearanceService;
 class Schedule;
+class SchedulePanel;
 
 class AppDelegate : public MVAppDelegateBase, public MenuItemValidator {
     Q_OBJECT
@@ -109,6 +110,7 @@ private:
     void followStatusItem(bool shown);
     void registerService();
     void startSchedule();
+    void attachSchedulePanel(QWidget* prefWindow);
 
     QPointer<QMenu> m_statusMenu;
     QPointer<QLabel> m_presenceLabel;
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<AppearanceController> m_appearance;
     std::unique_ptr<AppearanceService> m_service;
     std::unique_ptr<Schedule> m_schedule;
+    QPointer<SchedulePanel> m_schedulePanel;
     bool m_launchOnLogin = false;
     std::unique_ptr<StatusItem> m_statusItem;
     QIcon m_menuIcn;
