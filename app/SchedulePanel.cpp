@@ -257,10 +257,11 @@ void SchedulePanel::refresh() {
     m_darkOffset->setValue(shown.darkOffset);
     m_lightOffset->setValue(shown.lightOffset);
 
-    m_zoneChoice->setText(
-        zonePlace        ? QStringLiteral("From the time zone (%1: %2)").arg(zone, zonePlace->city)
-        : zone.isEmpty() ? QStringLiteral("From the time zone")
-                         : QStringLiteral("From the time zone (%1)").arg(zone));
+    const QString zoneChoice = QStringLiteral("From the time &zone");
+    m_zoneChoice->setText(zonePlace
+                              ? QStringLiteral("%1 (%2: %3)").arg(zoneChoice, zone, zonePlace->city)
+                          : zone.isEmpty() ? zoneChoice
+                                           : QStringLiteral("%1 (%2)").arg(zoneChoice, zone));
     switch (choice) {
         case LocationChoice::TimeZone:
             m_zoneChoice->setChecked(true);

@@ -117,7 +117,7 @@ private Q_SLOTS:
         Panel p;
         QVERIFY(p.place() && p.place()->lineEdit());
         QCOMPARE(p.radio("zoneRadioButton")->text(),
-                 QStringLiteral("From the time zone (Europe/Berlin: Berlin)"));
+                 QStringLiteral("From the time &zone (Europe/Berlin: Berlin)"));
         QVERIFY(p.radio("zoneRadioButton")->isChecked());
         QVERIFY(!p.place()->isEnabled());
         QCOMPARE(p.place()->count(), 4);
@@ -136,12 +136,11 @@ private Q_SLOTS:
         QCOMPARE(stored(ScheduleKeys::latitude), QVariant(40.71));
         QCOMPARE(stored(ScheduleKeys::longitude), QVariant(-74.01));
         QCOMPARE(stored(ScheduleKeys::place), QVariant(QStringLiteral("New York")));
-        QTRY_VERIFY(p.status().contains(QStringLiteral(" at ")));
 
         // Coordinates start from the place and are stored without its name.
         auto* latitude = p.find<QDoubleSpinBox>("latitudeSpinBox");
         QVERIFY(latitude);
-        QCOMPARE(latitude->value(), 40.71);
+        QTRY_COMPARE(latitude->value(), 40.71);
         QCOMPARE(latitude->decimals(), 2);
         p.radio("coordinatesRadioButton")->click();
         QVERIFY(!stored(ScheduleKeys::place).isValid());

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <QLayout>
 #include <QMainWindow>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int scheduleHeight = 340;
+constexpr int scheduleHeight = 320;
 
 // The main interface file loaded as the program loads it, and its preferences window built.
 struct PrefWindow {

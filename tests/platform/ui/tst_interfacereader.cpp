@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPropertyAnimation>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QUiLoader>
@@ -16,6 +17,13 @@
 namespace {
 
 QString value(const QVariant& variant) {
+    // An object (a spin box's own line edit) by its class and name: its address differs.
+    if (variant.metaType().flags() & QMetaType::PointerToQObject) {
+        const QObject* object = variant.value<QObject*>();
+        return object ? QString::fromLatin1(object->metaObject()->className()) + u' ' +
+                            object->objectName()
+                      : QStringLiteral("null");
+    }
     QString text;
     QDebug(&text).nospace() << variant;
     // An image's cache key counts the images made so far in the process.
@@ -80,6 +88,9 @@ void describe(QObject* object, QStringList& lines, const QString& indent = QStri
             lines << indent + QStringLiteral("  item ") + itemText(layout->itemAt(i));
         }
     }
+    if (auto* label = qobject_cast<QLabel*>(object); label && label->buddy()) {
+        lines << indent + QStringLiteral("  buddy ") + label->buddy()->objectName();
+    }
     if (auto* tabs = qobject_cast<QTabWidget*>(object)) {
         for (int i = 0; i < tabs->count(); ++i) {
             lines << indent + QStringLiteral("  tab %1 %2")
@@ -139,11 +150,21 @@ private Q_SLOTS:
         QVERIFY2(theirs, qPrintable(loader.errorString()));
 
         // A page the toolkit's loader makes has a window's size until its tab widget lays
-        // it out; both trees are compared as shown.
+        // it out; both trees are compared as shown, every page once.
         QStringList ourLines, theirLines;
         for (auto [root, lines] : {std::pair{ours.get(), &ourLines}, {theirs.get(), &theirLines}}) {
             root->show();
             QVERIFY(QTest::qWaitForWindowActive(root));
+            for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+                const int current = tabs->currentIndex();
+                for (int page = tabs->count() - 1; page >= 0; --page) {
+                    tabs->setCurrentIndex(page);
+                    QCoreApplication::sendPostedEvents();
+                }
+                tabs->setCurrentIndex(current);
+            }
+            // A main window glides its content to a new size; compared once it is there.
+            QTRY_VERIFY(root->findChildren<QPropertyAnimation*>().isEmpty());
             describe(root, *lines);
             root->hide();
         }
