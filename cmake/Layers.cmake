@@ -59,6 +59,7 @@ endfunction()
 # platform/: our substitute for the desktop framework, knowing nothing of the system above.
 lumenswap_layer(platform/plist QT Core)
 lumenswap_layer(platform/core USES platform/plist LIBRARIES ${CMAKE_DL_LIBS} QT Core)
+lumenswap_layer(platform/clock USES platform/core QT Core DBus)
 lumenswap_layer(platform/appearance USES platform/core LIBRARIES lumenswap_on_demand_libraries
                 QT Core DBus)
 lumenswap_layer(platform/script USES platform/appearance QT Core)
@@ -73,6 +74,9 @@ lumenswap_layer(platform/launch USES platform/ui platform/desktop platform/insta
 # run it.
 lumenswap_layer(switch USES platform/script QT Core)
 
+# The appearance schedule's pure core: sun times, the zone table, the settings and the plan.
+lumenswap_layer(schedule USES platform/core QT Core)
+
 # The command line: switches and reports through the switch and hands a start to the
 # application module (cmake/Program.cmake).
 lumenswap_layer(commandline USES switch platform/instance QT Core)
@@ -85,8 +89,8 @@ lumenswap_layer(framework FOLDERS shell update prefs startup
                 USES bindings platform/launch platform/desktop platform/documents
                 LIBRARIES lumenswap_build_settings)
 
-# The application, on the framework and the switch.
-lumenswap_layer(app USES framework switch LIBRARIES lumenswap_build_settings)
+# The application, on the framework, the switch and the schedule.
+lumenswap_layer(app USES framework switch schedule LIBRARIES lumenswap_build_settings)
 
 # The whole system for the tests, benchmarks and fuzzers: every layer whole, with the build
 # settings. A program's mirrors come with the program (lumenswap_add_program).

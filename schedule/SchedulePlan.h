@@ -13,10 +13,11 @@
 // spring-forward day skips falls on the first moment after the gap; one that a fall-back day
 // repeats falls on its first occurrence.
 struct ScheduleBoundary {
-    QDateTime at;  // in the plan's zone
+    QDateTime at;       // in the plan's zone
     bool dark = false;  // what the appearance becomes at `at`
 };
 
+// A day light or dark all day is so from its start to its end, whatever its neighbours' times.
 struct ScheduleDay {
     enum Kind { LightAndDark, LightAllDay, DarkAllDay };
     Kind kind = LightAndDark;
@@ -28,7 +29,7 @@ class SchedulePlan {
 public:
     // For FixedTimes the coordinates are not used. For Sun: dark at sunset + darkOffset, light
     // at sunrise + lightOffset; a day whose offsets leave no light between them is dark all
-    // day. `settings.mode` must not be Off.
+    // day. `settings.mode` must not be Off (a plan of it is light all day, with no boundary).
     SchedulePlan(const ScheduleSettings& settings, double latitude, double longitude,
                  const QTimeZone& zone);
 

@@ -48,9 +48,12 @@ struct ScheduleSettingsError {
 };
 
 struct ParsedSchedule {
-    ScheduleSettings settings;  // mode Off whenever error is set
+    ScheduleSettings settings;  // the defaults (mode Off) whenever error is set
     std::optional<ScheduleSettingsError> error;
 };
 
-// `value(key)` answers the settings file's value, an invalid QVariant when absent.
+// `value(key)` answers the settings file's value, an invalid QVariant when absent. Every
+// present key is checked whatever the mode, so a bad value is told even while the schedule is
+// off (the panel shows it); the error is the first key at fault, in the order above, then the
+// pairing of the coordinates, then fixed times that are the same.
 ParsedSchedule parseSchedule(const std::function<QVariant(const QString&)>& value);

@@ -9,11 +9,11 @@
 // The system's table of time zones and their principal places (tzdata's zone.tab and
 // zone1970.tab), read at run time: where a zone lies, and places a user can pick.
 struct ZoneLocation {
-    QString zone;           // "Europe/Berlin"
-    QString city;           // "Berlin": the zone's last part, '_' read as a space
-    QString countryCodes;   // "DE" or "DE,DK,NO,SE,SJ"
-    double latitude = 0;    // degrees north
-    double longitude = 0;   // degrees east
+    QString zone;          // "Europe/Berlin"
+    QString city;          // "Berlin": the zone's last part, '_' read as a space
+    QString countryCodes;  // "DE" or "DE,DK,NO,SE,SJ"
+    double latitude = 0;   // degrees north
+    double longitude = 0;  // degrees east
 };
 
 class ZoneTable {

@@ -15,12 +15,15 @@ namespace {
 
 // Only the folder the test fills is searched for services: no <standard_session_servicedirs/>,
 // no <includedir>, so the machine's session.d and the desktop's services play no part.
-QByteArray configuration(const QString& dir) {
+QByteArray configuration(const QString& dir, PrivateSessionBus::Type type) {
     const QByteArray path = dir.toHtmlEscaped().toLocal8Bit();
+    const QByteArray name = type == PrivateSessionBus::Type::System ? "system" : "session";
     return "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
            "<busconfig>\n"
-           "  <type>session</type>\n"
+           "  <type>" +
+           name +
+           "</type>\n"
            "  <keep_umask/>\n"
            "  <listen>unix:dir=" +
            path +
@@ -57,13 +60,14 @@ bool PrivateSessionBus::startedByThisBus(qint64 pid) const {
     return environment.readAll().split('\0').contains("DBUS_STARTER_ADDRESS=" + m_address);
 }
 
-PrivateSessionBus::PrivateSessionBus(const QProcessEnvironment& environment) {
+PrivateSessionBus::PrivateSessionBus(const QProcessEnvironment& environment, Type type) {
     if (!m_dir.isValid() || !QDir().mkpath(m_dir.path() + QStringLiteral("/services"))) {
         return;
     }
-    const QString config = m_dir.path() + QStringLiteral("/session.conf");
+    const QString config = m_dir.path() + (type == Type::System ? QStringLiteral("/system.conf")
+                                                                : QStringLiteral("/session.conf"));
     QFile file(config);
-    if (!file.open(QIODevice::WriteOnly) || file.write(configuration(m_dir.path())) < 0) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(configuration(m_dir.path(), type)) < 0) {
         return;
     }
     file.close();
@@ -83,7 +87,8 @@ PrivateSessionBus::PrivateSessionBus(const QProcessEnvironment& environment) {
     }
     m_address = m_daemon.readLine().trimmed();
     if (!m_address.isEmpty()) {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address);
+        qputenv(type == Type::System ? "DBUS_SYSTEM_BUS_ADDRESS" : "DBUS_SESSION_BUS_ADDRESS",
+                m_address);
     }
 }
 

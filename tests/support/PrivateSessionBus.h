@@ -12,10 +12,15 @@
 // needs a real service adds it with addService(); services the bus starts inherit the
 // environment given here, so set it up before the bus starts.
 // The address is put into DBUS_SESSION_BUS_ADDRESS for the rest of the process.
+// Of type System it stands in for the system bus instead (for the services tests play, such
+// as logind or timedated): its address goes into DBUS_SYSTEM_BUS_ADDRESS.
 class PrivateSessionBus {
 public:
+    enum class Type { Session, System };
+
     explicit PrivateSessionBus(
-        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+        Type type = Type::Session);
     ~PrivateSessionBus();
     PrivateSessionBus(const PrivateSessionBus&) = delete;
     PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
