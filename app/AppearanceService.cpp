@@ -3,6 +3,7 @@
 #include "app/AppearanceController.h"
 #include "platform/instance/InstanceForwarding.h"
 #include "schedule/Schedule.h"
+#include "schedule/ScheduleReport.h"
 
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -132,9 +133,8 @@ bool AppearanceService::handleProperties(const QDBusMessage& message) {
     } else if (member == QLatin1String("Set") && signature == QLatin1String("ssv")) {
         const QString property = arguments.size() > 1 ? arguments.at(1).toString() : QString();
         m_bus.send(message.createErrorReply(
-            QDBusError::PropertyReadOnly,
-            QStringLiteral("The property %1 is read-only")
-                .arg(property == kNextSwitch ? kNextSwitch : kDark)));
+            QDBusError::PropertyReadOnly, QStringLiteral("The property %1 is read-only")
+                                              .arg(property == kNextSwitch ? kNextSwitch : kDark)));
         return true;
     } else {
         return false;
@@ -172,9 +172,7 @@ QString AppearanceService::nextSwitchText(const Schedule* schedule) {
     if (!schedule || !schedule->nextSwitch()) {
         return {};
     }
-    // Local time with its offset from UTC, to the second.
-    return schedule->nextSwitch()->at.toOffsetFromUtc(schedule->nextSwitch()->at.offsetFromUtc())
-        .toString(Qt::ISODate);
+    return ScheduleReport::iso(schedule->nextSwitch()->at);
 }
 
 void AppearanceService::announceNextSwitch() {

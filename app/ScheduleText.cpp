@@ -1,5 +1,6 @@
 #include "app/ScheduleText.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Notices.h"
 #include "platform/storage/UserDefaults.h"
 #include "schedule/Schedule.h"
@@ -14,7 +15,7 @@ Lines describe(QDate on) {
         [](const QString& key) { return UserDefaults::standard().objectForKey(key); });
     Lines out;
     const QTimeZone zone = Schedule::systemZone();
-    const QDateTime now = QDateTime::currentDateTime().toTimeZone(zone);
+    const QDateTime now = Clock::now().toTimeZone(zone);
     if (!on.isValid()) {
         on = now.date();
     }
@@ -42,10 +43,8 @@ Lines describe(QDate on) {
                                               ScheduleReport::day(reading.plan->day(on)));
     const std::optional<ScheduleBoundary> next = reading.plan->next(now);
     out.lines << QStringLiteral("next switch: %1")
-                     .arg(next ? QStringLiteral("%1 (%2)").arg(
-                                     ScheduleReport::boundary(*next, now),
-                                     next->at.toOffsetFromUtc(next->at.offsetFromUtc())
-                                         .toString(Qt::ISODate))
+                     .arg(next ? QStringLiteral("%1 (%2)").arg(ScheduleReport::boundary(*next, now),
+                                                               ScheduleReport::iso(next->at))
                                : QStringLiteral("none within a year"));
     if (const std::optional<HeldChoice> held = Schedule::heldAt(*reading.plan, now)) {
         out.lines << QStringLiteral("held by hand: %1 since %2, until the next switch")

@@ -9,14 +9,19 @@
 #           show what the toolkit alone costs;
 #   stall   the longest event-loop stall during a KDE switch and during an update check
 #           against four mirrors that never answer, beside the same 20 s with nothing to do
-#           (bench_stall).
+#           (bench_stall);
+#   idle    how often the running program wakes up while it has nothing to do, with its
+#           schedule off and on (a fixed-time schedule whose next switch is hours away),
+#           against the floor tray program: context switches of all its threads over
+#           IDLE_SECONDS, once the start has settled.
 # Prints medians (min–max) of wall and CPU time (user + system) and peak RSS, and the ratio
 # program / yardstick of the medians.
 #
-# usage: bench/start-vs-floor.sh [start] [toggle] [stall]     (all three when none is named)
+# usage: bench/start-vs-floor.sh [start] [toggle] [stall] [idle]  (all when none is named)
 # environment: BUILD (default build/default, the release build), RUNS (default 10),
 #              KDE_TOOL_DELAY (seconds the KDE tool takes, as in a Plasma session; 0.29),
-#              PRELOAD (libraries mapped into lumenswap at start, to price one: libcurl.so.4)
+#              PRELOAD (libraries mapped into lumenswap at start, to price one: libcurl.so.4),
+#              IDLE_SECONDS (default 60)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +32,7 @@ build=${BUILD:-$root/build/default}
 runs=${RUNS:-10}
 kde_delay=${KDE_TOOL_DELAY:-0.29}
 sections=("$@")
-[ ${#sections[@]} -gt 0 ] || sections=(start toggle stall)
+[ ${#sections[@]} -gt 0 ] || sections=(start toggle stall idle)
 
 program=$build/bin/lumenswap
 floor=$build/bin/bench_floor_tray
@@ -152,11 +157,52 @@ stall_section() {
     env -i "${env[@]}" "$stall" mirrors idle
 }
 
+# Context switches of every thread of process $1 so far.
+wakeups() {
+    cat /proc/"$1"/task/*/status 2>/dev/null |
+        awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
+
+# Starts "$@" in the session, lets it settle, and prints its wake-ups over IDLE_SECONDS.
+idle_run() {
+    (exec_in_session env TZ=UTC "$@" >"$work/idle.log" 2>&1) &
+    local pid=$!
+    sleep 5
+    local before after
+    before=$(wakeups "$pid")
+    sleep "${IDLE_SECONDS:-60}"
+    after=$(wakeups "$pid")
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo $((after - before))
+}
+
+idle_section() {
+    start_desktop
+    local plist=$work/config/lumenswap/$bundle_id.plist
+    cp "$plist" "$work/schedule-off.plist"
+    local off on floor_count dark
+    rm -f "$work/runtime"/*.lock
+    off=$(idle_run "$program")
+    # Dark twelve hours from now: the one timer is armed far beyond the measurement.
+    dark=$(date -u -d '+12 hours' +%H:%M)
+    sed "s|<key>AlertSuppression</key>|<key>ScheduleMode</key><integer>1</integer><key>ScheduleDarkTime</key><string>$dark</string><key>ScheduleLightTime</key><string>$(date -u -d '+18 hours' +%H:%M)</string><key>AlertSuppression</key>|" \
+        "$work/schedule-off.plist" >"$plist"
+    rm -f "$work/runtime"/*.lock
+    on=$(idle_run "$program")
+    cp "$work/schedule-off.plist" "$plist"
+    floor_count=$(idle_run "$floor")
+    echo "wake-ups over ${IDLE_SECONDS:-60} s of doing nothing (context switches, all threads)"
+    printf '  %-34s %s\n' "lumenswap, schedule off" "$off" "lumenswap, schedule on" "$on" \
+        "floor (bare Qt tray program)" "$floor_count"
+}
+
 for section in "${sections[@]}"; do
     case $section in
     start) start_section ;;
     toggle) toggle_section ;;
     stall) stall_section ;;
-    *) fail "unknown section $section (start, toggle, stall)" ;;
+    idle) idle_section ;;
+    *) fail "unknown section $section (start, toggle, stall, idle)" ;;
     esac
 done

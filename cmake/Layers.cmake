@@ -75,12 +75,12 @@ lumenswap_layer(platform/launch USES platform/ui platform/desktop platform/insta
 lumenswap_layer(switch USES platform/script QT Core)
 
 # The appearance schedule: its pure core (sun times, the zone table, the settings and the
-# plan) and the running schedule, which waits on the wall clock.
+# plan) and the schedule that runs on the wall clock.
 lumenswap_layer(schedule USES platform/clock QT Core DBus)
 
 # The command line: switches and reports through the switch and hands a start to the
 # application module (cmake/Program.cmake).
-lumenswap_layer(commandline USES switch schedule platform/instance QT Core DBus)
+lumenswap_layer(commandline USES switch platform/instance schedule QT Core)
 
 # The framework, on bindings: one library, as MVAppDelegateBase is one class. shell holds the
 # base; its update, preferences and startup members are defined in those folders, beside the

@@ -1,8 +1,8 @@
 #pragma once
 
 // The windows, the tray and all that the application shows are built into a module of their
-// own, opened only for a start, a diagnosis or the schedule (which reads the settings file): a switch from the command line maps the
-// toolkit's core and its session bus library, nothing more.
+// own, opened only for a start, a diagnosis or the schedule (which reads the settings file): a
+// switch from the command line maps the toolkit's core and its session bus library, nothing more.
 class QString;
 
 namespace ApplicationModule {

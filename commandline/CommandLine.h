@@ -12,7 +12,7 @@ enum class Command { Launch, Toggle, Dark, Light, Status, Diagnose, Schedule, Ve
 struct Parsed {
     Command command = Command::Launch;
     QString onDate;  // --on's value, for --schedule
-    QString error;  // why the arguments were refused; empty when they were not
+    QString error;   // why the arguments were refused; empty when they were not
 };
 
 // The arguments as main receives them, the program's name first.

@@ -30,8 +30,8 @@ std::optional<HeldChoice> load() {
     }
     const QJsonObject object = QJsonDocument::fromJson(read.data).object();
     const QJsonValue dark = object.value(QStringLiteral("dark"));
-    const QDateTime madeAt = QDateTime::fromString(
-        object.value(QStringLiteral("madeAt")).toString(), Qt::ISODateWithMs);
+    const QDateTime madeAt =
+        QDateTime::fromString(object.value(QStringLiteral("madeAt")).toString(), Qt::ISODateWithMs);
     if (!dark.isBool() || !madeAt.isValid()) {
         return std::nullopt;
     }

@@ -6,9 +6,9 @@
 #include "schedule/HeldChoice.h"
 #include "schedule/ZoneTable.h"
 
+#include "platform/core/Clock.h"
+
 #include <QDBusConnection>
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -29,13 +29,6 @@ QTimeZone Schedule::systemZone() {
 }
 
 QString Schedule::localtimePath() {
-    QString tz = qEnvironmentVariable("TZ");
-    if (tz.startsWith(u':')) {
-        tz.remove(0, 1);
-    }
-    if (QDir::isAbsolutePath(tz)) {
-        return tz;
-    }
     return QStringLiteral("/etc/localtime");
 }
 
@@ -111,7 +104,7 @@ void Schedule::appearanceChanged(bool dark) {
         return;
     }
     // Held until the next boundary: also across a restart, so it is written down.
-    HeldChoices::save({dark, QDateTime::currentDateTimeUtc()});
+    HeldChoices::save({dark, Clock::now().toUTC()});
     m_held = dark;
     Q_EMIT changed();
 }
@@ -133,7 +126,8 @@ void Schedule::follow(bool on) {
     const QDBusConnection system = QDBusConnection::systemBus();
     m_sleep = std::make_unique<SleepWatch>(system);
     connect(m_sleep.get(), &SleepWatch::resumed, this, &Schedule::evaluate);
-    m_zone = std::make_unique<TimeZoneWatch>(system, localtimePath());
+    m_zone = std::make_unique<TimeZoneWatch>(
+        system, m_callbacks.localtimePath.isEmpty() ? localtimePath() : m_callbacks.localtimePath);
     connect(m_zone.get(), &TimeZoneWatch::changed, this, &Schedule::evaluate);
 }
 
@@ -151,7 +145,7 @@ void Schedule::evaluate() {
         return;
     }
     follow(true);
-    const QDateTime now = QDateTime::currentDateTime().toTimeZone(systemZone());
+    const QDateTime now = Clock::now().toTimeZone(systemZone());
     bool wanted = m_plan->darkAt(now);
     if (const std::optional<HeldChoice> choice = heldAt(*m_plan, now)) {
         wanted = choice->dark;

@@ -35,6 +35,8 @@ public:
         // Switches to `dark` through the application's one owner of the switch; `done` runs
         // once that switch is over.
         std::function<void(bool dark, std::function<void()> done)> apply;
+        // The time zone's link to watch; empty: localtimePath(). Tests give one of their own.
+        QString localtimePath;
     };
 
     explicit Schedule(Callbacks callbacks, QObject* parent = nullptr);
@@ -73,8 +75,7 @@ public:
     static std::optional<HeldChoice> heldAt(const SchedulePlan& plan, const QDateTime& now);
     // The system's time zone now; the TZ variable wins, as for the C library.
     static QTimeZone systemZone();
-    // The file whose replacement changes the system's time zone: the one TZ names when it
-    // names a file (":/path"), else /etc/localtime.
+    // The link whose replacement changes the system's time zone.
     static QString localtimePath();
 
 Q_SIGNALS:

@@ -13,8 +13,9 @@ QString capitalized(QString text) {
     return text;
 }
 
+// To the nearest minute: sun times carry seconds.
 QString clock(const QDateTime& moment) {
-    return moment.toString(QStringLiteral("HH:mm"));
+    return moment.addSecs(30).toString(QStringLiteral("HH:mm"));
 }
 
 QString offset(int minutes, const char* event) {
@@ -41,7 +42,8 @@ QString mode(const ScheduleSettings& settings) {
                      settings.lightTime.toString(QStringLiteral("HH:mm")));
         case ScheduleSettings::Mode::Sun:
             return QStringLiteral("sunset to sunrise (dark %1, light %2)")
-                .arg(offset(settings.darkOffset, "sunset"), offset(settings.lightOffset, "sunrise"));
+                .arg(offset(settings.darkOffset, "sunset"),
+                     offset(settings.lightOffset, "sunrise"));
     }
     return QStringLiteral("off");
 }
@@ -61,11 +63,12 @@ QString day(const ScheduleDay& day) {
 QString boundary(const ScheduleBoundary& boundary, const QDateTime& now) {
     const QDate today = now.toTimeZone(boundary.at.timeZone()).date();
     const QDate date = boundary.at.date();
-    const QString when = date == today              ? QStringLiteral("today")
-                         : date == today.addDays(1) ? QStringLiteral("tomorrow")
-                                                    : QStringLiteral("on ") +
-                                                          date.toString(Qt::ISODate);
-    return QStringLiteral("%1 at %2 %3").arg(appearanceName(boundary.dark), clock(boundary.at), when);
+    const QString when = date == today ? QStringLiteral("today")
+                         : date == today.addDays(1)
+                             ? QStringLiteral("tomorrow")
+                             : QStringLiteral("on ") + date.toString(Qt::ISODate);
+    return QStringLiteral("%1 at %2 %3")
+        .arg(appearanceName(boundary.dark), clock(boundary.at), when);
 }
 
 QString upcoming(const SchedulePlan& plan, const QDateTime& now) {
@@ -80,11 +83,22 @@ QString upcoming(const SchedulePlan& plan, const QDateTime& now) {
     }
     // The two are a day or more apart only around a polar day or night: say how long it lasts.
     if (first->at.daysTo(second->at) > 1) {
-        return capitalized(boundary(*first, now)) + QStringLiteral(", then %1 until %2")
-                                                        .arg(appearanceName(first->dark))
-                                                        .arg(second->at.date().toString(Qt::ISODate));
+        return capitalized(boundary(*first, now)) +
+               QStringLiteral(", then %1 until %2")
+                   .arg(appearanceName(first->dark))
+                   .arg(second->at.date().toString(Qt::ISODate));
     }
     return capitalized(boundary(*first, now)) + QStringLiteral(", ") + boundary(*second, now);
+}
+
+QString iso(const QDateTime& moment) {
+    const int offset = moment.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+           QStringLiteral("%1%2:%3")
+               .arg(offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace ScheduleReport
