@@ -1,5 +1,6 @@
 #include "app/SchedulePanel.h"
 
+#include "platform/core/Clock.h"
 #include "platform/storage/UserDefaults.h"
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleReport.h"
@@ -304,7 +305,7 @@ void SchedulePanel::refresh() {
     updateEnabled();
 
     if (reading.plan) {
-        const QDateTime now = QDateTime::currentDateTime().toTimeZone(Schedule::systemZone());
+        const QDateTime now = Clock::now().toTimeZone(Schedule::systemZone());
         m_status->setText(ScheduleReport::upcoming(*reading.plan, now));
     } else {
         m_status->setText(reading.problem.isEmpty() ? QStringLiteral("The schedule is off.")

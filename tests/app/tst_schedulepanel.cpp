@@ -10,6 +10,7 @@
 #include <QTimeEdit>
 
 #include "AppTestSupport.h"
+#include "platform/core/Clock.h"
 #include "schedule/ScheduleSettings.h"
 #include "support/TestEnvironment.h"
 
@@ -185,20 +186,18 @@ private Q_SLOTS:
 
     // The line under the controls follows the mode, also when it changes elsewhere.
     void liveLineFollowsTheMode() {
+        Clock::setTestNow(QDateTime(QDate(2026, 12, 19), QTime(12, 0), QTimeZone("Europe/Berlin")));
         Panel p;
         QCOMPARE(p.status(), QStringLiteral("The schedule is off."));
         QVERIFY(!p.problem()->isVisibleTo(p.window));
 
         p.chooseMode(1);
-        QTRY_VERIFY(p.status() != QStringLiteral("The schedule is off."));
-        const QRegularExpression upcoming(QStringLiteral(
-            "^(Dark at 19:00 (today|tomorrow), light at 07:00 tomorrow|Light at 07:00 "
-            "(today|tomorrow), dark at 19:00 (today|tomorrow))$"));
-        QVERIFY2(upcoming.match(p.status()).hasMatch(), qPrintable(p.status()));
+        QTRY_COMPARE(p.status(), QStringLiteral("Dark at 19:00 today, light at 07:00 tomorrow"));
 
         UserDefaults::standard().setInteger(0, ScheduleKeys::mode);
         QTRY_COMPARE(p.status(), QStringLiteral("The schedule is off."));
         QCOMPARE(p.mode()->currentIndex(), 0);
+        Clock::setTestNow(QDateTime());
     }
 };
 
