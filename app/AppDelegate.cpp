@@ -5,6 +5,7 @@
 #include "app/AutomaticLocation.h"
 #include "app/DefaultsKeys.h"
 #include "app/LaunchAtLogin.h"
+#include "app/SchedulePanel.h"
 #include "switch/AppearanceSwitch.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/ClassRegistry.h"
@@ -47,6 +48,7 @@ AppDelegate::AppDelegate()
       m_helperName(QString::fromLatin1(BuildSettings::helperIdentifier)) {
     connect(m_appearance.get(), &AppearanceController::switchFinished, this,
             &AppDelegate::appearanceSwitchFinished);
+    connect(this, &MVAppDelegateBase::prefWindowChanged, this, &AppDelegate::attachSchedulePanel);
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -181,6 +183,23 @@ void AppDelegate::startSchedule() {
     if (m_service) {
         m_service->setSchedule(m_schedule.get());
     }
+    if (m_schedulePanel) {
+        m_schedulePanel->follow(m_schedule.get());
+    }
+}
+
+// The preferences window is built on first use, maybe before the schedule runs.
+void AppDelegate::attachSchedulePanel(QWidget* prefWindow) {
+    if (!prefWindow) {
+        return;
+    }
+    QString error;
+    m_schedulePanel = SchedulePanel::attach(prefWindow, &error);
+    if (!m_schedulePanel) {
+        std::fprintf(stderr, "lumenswap: %s\n", qPrintable(error));
+        return;
+    }
+    m_schedulePanel->follow(m_schedule.get());
 }
 
 void AppDelegate::applicationDidFinishLaunching(QObject*) {

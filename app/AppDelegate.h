@@ -21,6 +21,7 @@ class AppearanceController;
 class AppearanceService;
 class AutomaticLocation;
 class Schedule;
+class SchedulePanel;
 
 class AppDelegate : public MVAppDelegateBase, public MenuItemValidator {
     Q_OBJECT
@@ -112,6 +113,7 @@ private:
     void followStatusItem(bool shown);
     void registerService();
     void startSchedule();
+    void attachSchedulePanel(QWidget* prefWindow);
 
     QPointer<QMenu> m_statusMenu;
     QPointer<QLabel> m_presenceLabel;
@@ -121,6 +123,7 @@ private:
     std::unique_ptr<AppearanceService> m_service;
     std::unique_ptr<Schedule> m_schedule;
     std::unique_ptr<AutomaticLocation> m_location;
+    QPointer<SchedulePanel> m_schedulePanel;
     bool m_launchOnLogin = false;
     std::unique_ptr<StatusItem> m_statusItem;
     QIcon m_menuIcn;

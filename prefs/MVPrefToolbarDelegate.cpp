@@ -115,6 +115,13 @@ void MVPrefToolbarDelegate::SetPanelTab(int panel) {
 void MVPrefToolbarDelegate::resizeToPanel(int panel) {
     // A panel number without a tab or a height (a broken panel table) leaves that step out.
     if (m_myTabView && panel >= 0 && panel < m_myTabView->count()) {
+        // Each panel has a height of its own: the pages not shown leave the window free to
+        // take it, smaller than theirs.
+        for (int page = 0; page < m_myTabView->count(); ++page) {
+            const QSizePolicy::Policy policy =
+                page == panel ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            m_myTabView->widget(page)->setSizePolicy(policy, policy);
+        }
         m_myTabView->setCurrentIndex(panel);
     }
     if (!m_myWindow || panel < 0 || panel >= m_myHeightArray.size()) {

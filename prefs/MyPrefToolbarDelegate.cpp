@@ -6,12 +6,28 @@
 
 #include <QAction>
 
+#include <algorithm>
+#include <iterator>
+
 LUMENSWAP_OBJECT_CLASS(MyPrefToolbarDelegate)
 
 namespace {
-const QString softwareUpdateIdentifier = QStringLiteral("0");
-constexpr int softwareUpdateHeight = 150;
+
+// The panels in tool bar order; an item's tag is its panel's place here, which is also its
+// page in the tab view. Each height fits its page's content.
+struct Panel {
+    const char* identifier;
+    const char* label;
+    const char* image;
+    int height;
+};
+constexpr Panel panels[] = {
+    {"0", "Software Update", "swUpdate", 150},
+    {"1", "Schedule", "schedule", 320},
+};
+
 constexpr char paletteLabelProperty[] = "paletteLabel";
+
 }  // namespace
 
 MyPrefToolbarDelegate::MyPrefToolbarDelegate() = default;
@@ -19,24 +35,35 @@ MyPrefToolbarDelegate::MyPrefToolbarDelegate() = default;
 MyPrefToolbarDelegate::~MyPrefToolbarDelegate() = default;
 
 QVariantList MyPrefToolbarDelegate::heightArray() {
-    return {QVariant(softwareUpdateHeight)};
+    QVariantList heights;
+    for (const Panel& panel : panels) {
+        heights.append(panel.height);
+    }
+    return heights;
 }
 
 QStringList MyPrefToolbarDelegate::returnAllkeys() {
-    return {softwareUpdateIdentifier};
+    QStringList identifiers;
+    for (const Panel& panel : panels) {
+        identifiers.append(QString::fromLatin1(panel.identifier));
+    }
+    return identifiers;
 }
 
 QAction* MyPrefToolbarDelegate::toolbar(QToolBar*, const QString& itemIdentifier, bool) {
-    if (itemIdentifier != softwareUpdateIdentifier) {
+    const auto found = std::find_if(std::begin(panels), std::end(panels), [&](const Panel& panel) {
+        return itemIdentifier == QLatin1String(panel.identifier);
+    });
+    if (found == std::end(panels)) {
         return nullptr;
     }
     QAction* item = SelectableToolbar::newItem(itemIdentifier);
-    const QString label = QStringLiteral("Software Update");
+    const QString label = QString::fromLatin1(found->label);
     item->setText(label);
     item->setProperty(paletteLabelProperty, label);
     item->setToolTip(label);
-    item->setIcon(Bundle::imageNamed(QStringLiteral("swUpdate")));
-    item->setProperty(MenuItem::tagProperty, 0);
+    item->setIcon(Bundle::imageNamed(QString::fromLatin1(found->image)));
+    item->setProperty(MenuItem::tagProperty, int(std::distance(std::begin(panels), found)));
     item->setProperty(MenuItem::selectorProperty, QStringLiteral("PanelAction:"));
     MenuItem::setTarget(item, this);
     connect(item, &QAction::triggered, this, [this, item] { PanelAction(item); });

@@ -2,7 +2,7 @@
 
 #include "prefs/MVPrefToolbarDelegate.h"
 
-// This application's preferences: a single panel, Software Update.
+// This application's preferences: the Software Update and Schedule panels.
 class MyPrefToolbarDelegate : public MVPrefToolbarDelegate {
     Q_OBJECT
 public:

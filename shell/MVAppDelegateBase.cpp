@@ -62,6 +62,14 @@ QWidget* MVAppDelegateBase::prefWindow() const {
     return m_prefWindow;
 }
 
+void MVAppDelegateBase::setPrefWindow(QWidget* window) {
+    if (window == m_prefWindow) {
+        return;
+    }
+    m_prefWindow = window;
+    Q_EMIT prefWindowChanged(window);
+}
+
 void MVAppDelegateBase::centerWindow(QWidget* window) {
     WindowPlacement::center(window);
 }

@@ -17,7 +17,7 @@
 class MVAppDelegateBase : public QObject, public ApplicationDelegate {
     Q_OBJECT
     Q_PROPERTY(QMenu* myHelpMenu READ myHelpMenu WRITE setMyHelpMenu)
-    Q_PROPERTY(QWidget* prefWindow READ prefWindow WRITE setPrefWindow)
+    Q_PROPERTY(QWidget* prefWindow READ prefWindow WRITE setPrefWindow NOTIFY prefWindowChanged)
     Q_PROPERTY(QString appName READ appName CONSTANT)
     Q_PROPERTY(QString releaseString READ releaseString CONSTANT)
     Q_PROPERTY(QString StartupDocPathMessageString READ StartupDocPathMessageString WRITE
@@ -33,7 +33,7 @@ public:
     QMenu* myHelpMenu() const;
     void setMyHelpMenu(QMenu* menu) { m_myHelpMenu = menu; }
     QWidget* prefWindow() const;
-    void setPrefWindow(QWidget* window) { m_prefWindow = window; }
+    void setPrefWindow(QWidget* window);
 
     QString appName() const { return m_appName; }
     QString releaseString() const { return m_releaseString; }
@@ -117,6 +117,8 @@ public Q_SLOTS:
     void appendMasHelp(QObject* sender);
 
 Q_SIGNALS:
+    // The preferences window was built (its interface file sets it) or replaced.
+    void prefWindowChanged(QWidget* window);
     void StartupDocPathMessageStringChanged();
     void StartupDocSpecifiedChanged();
 

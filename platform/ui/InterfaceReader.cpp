@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFont>
+#include <QFormLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +17,9 @@
 #include <QMetaProperty>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpacerItem>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QXmlStreamReader>
 
@@ -114,11 +119,20 @@ std::pair<const char*, WidgetFactory> widgetClass(const char* name) {
 // The classes a file may name. Anything else is refused.
 const std::vector<std::pair<const char*, WidgetFactory>>& widgetClasses() {
     static const std::vector<std::pair<const char*, WidgetFactory>> classes{
-        widgetClass<QWidget>("QWidget"),       widgetClass<QMainWindow>("QMainWindow"),
-        widgetClass<QMenu>("QMenu"),           widgetClass<QMenuBar>("QMenuBar"),
-        widgetClass<QLabel>("QLabel"),         widgetClass<QPushButton>("QPushButton"),
-        widgetClass<QCheckBox>("QCheckBox"),   widgetClass<QLineEdit>("QLineEdit"),
+        widgetClass<QWidget>("QWidget"),
+        widgetClass<QMainWindow>("QMainWindow"),
+        widgetClass<QMenu>("QMenu"),
+        widgetClass<QMenuBar>("QMenuBar"),
+        widgetClass<QLabel>("QLabel"),
+        widgetClass<QPushButton>("QPushButton"),
+        widgetClass<QCheckBox>("QCheckBox"),
+        widgetClass<QLineEdit>("QLineEdit"),
         widgetClass<QTabWidget>("QTabWidget"),
+        widgetClass<QComboBox>("QComboBox"),
+        widgetClass<QRadioButton>("QRadioButton"),
+        widgetClass<QSpinBox>("QSpinBox"),
+        widgetClass<QDoubleSpinBox>("QDoubleSpinBox"),
+        widgetClass<QTimeEdit>("QTimeEdit"),
     };
     return classes;
 }
@@ -147,7 +161,7 @@ public:
             return nullptr;
         }
         std::unique_ptr<QWidget> root(widget(*top, nullptr));
-        if (!root || !addActions()) {
+        if (!root || !addActions() || !addBuddies(root.get())) {
             return nullptr;
         }
         return root;
@@ -190,9 +204,11 @@ private:
     }
 
     // In the order the toolkit's own loader keeps: the actions declared here, the widget's
-    // properties, its child widgets, its layout, and last a tab widget's current page.
+    // properties, its child widgets, its layout, a combo box's items, and last the current
+    // page of a tab widget or the current item of a combo box.
     bool fill(const Node& node, QWidget* made, bool topLevel) {
-        std::vector<const Node*> properties, widgets, layouts, late;
+        std::vector<const Node*> properties, widgets, layouts, items, late;
+        auto* combo = qobject_cast<QComboBox*>(made);
         for (const Node& child : node.children) {
             const QString& name = child.name;
             if (name == QLatin1String("action")) {
@@ -200,9 +216,11 @@ private:
                     return false;
                 }
             } else if (name == QLatin1String("property")) {
-                const bool afterPages = qobject_cast<QTabWidget*>(made) &&
+                const bool afterItems = (qobject_cast<QTabWidget*>(made) || combo) &&
                                         child.attribute("name") == QLatin1String("currentIndex");
-                (afterPages ? late : properties).push_back(&child);
+                (afterItems ? late : properties).push_back(&child);
+            } else if (name == QLatin1String("item") && combo) {
+                items.push_back(&child);
             } else if (name == QLatin1String("widget")) {
                 widgets.push_back(&child);
             } else if (name == QLatin1String("layout")) {
@@ -241,12 +259,17 @@ private:
             return fail(QStringLiteral("%1 has two layouts").arg(made->objectName()));
         }
         for (const Node* child : layouts) {
-            QBoxLayout* layout = boxLayout(*child);
+            QLayout* layout = this->layout(*child);
             if (!layout) {
                 return false;
             }
             made->setLayout(layout);
             if (!layoutItems(*child, layout, made)) {
+                return false;
+            }
+        }
+        for (const Node* item : items) {
+            if (!comboItem(*item, combo)) {
                 return false;
             }
         }
@@ -304,13 +327,28 @@ private:
         return true;
     }
 
-    QBoxLayout* boxLayout(const Node& node) {
+    // A combo box's item: its text, nothing else.
+    bool comboItem(const Node& node, QComboBox* combo) {
+        const Node* property = node.children.size() == 1 ? &node.children.front() : nullptr;
+        const Node* text = property ? property->child("string") : nullptr;
+        if (!text || property->name != QLatin1String("property") ||
+            property->attribute("name") != QLatin1String("text") ||
+            property->children.size() != 1) {
+            return fail(QStringLiteral("an item of %1 is not understood").arg(combo->objectName()));
+        }
+        combo->addItem(text->text);
+        return true;
+    }
+
+    QLayout* layout(const Node& node) {
         const QString className = node.attribute("class");
-        QBoxLayout* layout = nullptr;
+        QLayout* layout = nullptr;
         if (className == QLatin1String("QVBoxLayout")) {
             layout = new QVBoxLayout;
         } else if (className == QLatin1String("QHBoxLayout")) {
             layout = new QHBoxLayout;
+        } else if (className == QLatin1String("QFormLayout")) {
+            layout = new QFormLayout;
         } else {
             fail(QStringLiteral("unknown layout class %1").arg(className));
             return nullptr;
@@ -319,7 +357,32 @@ private:
         return layout;
     }
 
-    bool layoutItems(const Node& node, QBoxLayout* layout, QWidget* owner) {
+    // Where an item goes in a form: its row, and the label or field column or both.
+    struct FormPlace {
+        int row = 0;
+        QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    };
+    std::optional<FormPlace> formPlace(const Node& item, const QLayout* layout) {
+        int row = -1, column = -1, span = 1;
+        const bool ok =
+            numberText(item.attribute("row"), row) &&
+            numberText(item.attribute("column"), column) &&
+            (!item.hasAttribute("colspan") || numberText(item.attribute("colspan"), span)) &&
+            !item.hasAttribute("alignment") && !item.hasAttribute("rowspan") && row >= 0 &&
+            (column == 0 || column == 1) && (span == 1 || span == 2);
+        if (!ok || (span == 2 && column != 0)) {
+            fail(QStringLiteral("an item of form %1 has no place of a form")
+                     .arg(layout->objectName()));
+            return std::nullopt;
+        }
+        return FormPlace{row, span == 2     ? QFormLayout::SpanningRole
+                              : column == 0 ? QFormLayout::LabelRole
+                                            : QFormLayout::FieldRole};
+    }
+
+    bool layoutItems(const Node& node, QLayout* layout, QWidget* owner) {
+        auto* box = qobject_cast<QBoxLayout*>(layout);
+        auto* form = qobject_cast<QFormLayout*>(layout);
         for (const Node& child : node.children) {
             if (child.name == QLatin1String("property")) {
                 if (!layoutProperty(child, layout)) {
@@ -330,6 +393,13 @@ private:
             if (child.name != QLatin1String("item") || child.children.size() != 1) {
                 return fail(QStringLiteral("<%1> in layout %2 is not understood")
                                 .arg(child.name, layout->objectName()));
+            }
+            if (form) {
+                const std::optional<FormPlace> place = formPlace(child, layout);
+                if (!place || !formItem(child.children.front(), *place, form, owner)) {
+                    return false;
+                }
+                continue;
             }
             Qt::Alignment alignment;
             if (child.hasAttribute("alignment")) {
@@ -347,15 +417,15 @@ private:
                 if (!inner) {
                     return false;
                 }
-                layout->addWidget(inner, 0, alignment);
+                box->addWidget(inner, 0, alignment);
             } else if (content.name == QLatin1String("layout")) {
-                QBoxLayout* inner = boxLayout(content);
+                QLayout* inner = this->layout(content);
                 if (!inner) {
                     return false;
                 }
-                layout->addLayout(inner);
+                box->addLayout(inner);
                 if (alignment) {
-                    layout->setAlignment(inner, alignment);
+                    box->setAlignment(inner, alignment);
                 }
                 if (!layoutItems(content, inner, owner)) {
                     return false;
@@ -366,12 +436,40 @@ private:
                     return false;
                 }
                 spacer->setAlignment(alignment);
-                layout->addItem(spacer);
+                box->addItem(spacer);
             } else {
                 return fail(QStringLiteral("<%1> in an item is not understood").arg(content.name));
             }
         }
         return true;
+    }
+
+    bool formItem(const Node& content, const FormPlace& place, QFormLayout* form, QWidget* owner) {
+        if (content.name == QLatin1String("widget")) {
+            QWidget* inner = widget(content, owner);
+            if (!inner) {
+                return false;
+            }
+            form->setWidget(place.row, place.role, inner);
+            return true;
+        }
+        if (content.name == QLatin1String("layout")) {
+            QLayout* inner = layout(content);
+            if (!inner) {
+                return false;
+            }
+            form->setLayout(place.row, place.role, inner);
+            return layoutItems(content, inner, owner);
+        }
+        if (content.name == QLatin1String("spacer")) {
+            QSpacerItem* spacer = spacerItem(content);
+            if (!spacer) {
+                return false;
+            }
+            form->setItem(place.row, place.role, spacer);
+            return true;
+        }
+        return fail(QStringLiteral("<%1> in an item is not understood").arg(content.name));
     }
 
     bool layoutProperty(const Node& node, QLayout* layout) {
@@ -449,6 +547,12 @@ private:
         }
         const Node& value = node.children.front();
         const QByteArray key = name.toLatin1();
+        // A label's buddy is named here and may come later in the file.
+        if (auto* label = qobject_cast<QLabel*>(object);
+            label && name == QLatin1String("buddy") && value.name == QLatin1String("cstring")) {
+            m_buddies.emplace_back(label, value.text);
+            return true;
+        }
         if (node.attribute("stdset") == QLatin1String("0")) {
             QVariant dynamic;
             if (!simpleValue(value, dynamic)) {
@@ -551,6 +655,19 @@ private:
         }
         if (kind == QLatin1String("font")) {
             return font(value, result);
+        }
+        if (kind == QLatin1String("double")) {
+            bool ok = false;
+            result = value.text.toDouble(&ok);
+            return ok;
+        }
+        if (kind == QLatin1String("time")) {
+            int hour = 0, minute = 0, second = 0;
+            const QTime time(field(value, "hour", hour) ? hour : -1,
+                             field(value, "minute", minute) ? minute : -1,
+                             field(value, "second", second) ? second : -1);
+            result = time;
+            return value.children.size() == 3 && time.isValid();
         }
         return simpleValue(value, result);
     }
@@ -672,7 +789,20 @@ private:
         return true;
     }
 
+    bool addBuddies(QWidget* root) {
+        for (const auto& [label, name] : m_buddies) {
+            auto* buddy = root->findChild<QWidget*>(name);
+            if (!buddy) {
+                return fail(
+                    QStringLiteral("unknown buddy %1 of %2").arg(name, label->objectName()));
+            }
+            label->setBuddy(buddy);
+        }
+        return true;
+    }
+
     QDir m_imageFolder;
+    std::vector<std::pair<QLabel*, QString>> m_buddies;
     std::vector<QAction*> m_actions;
     std::vector<QMenu*> m_menus;
     std::vector<std::pair<QWidget*, QString>> m_addActions;

@@ -18,7 +18,9 @@ class QWidget;
 // It reads the format as Qt Designer writes it for these classes: the top-level window's
 // "geometry" is its size only; the layout margins are leftMargin … bottomMargin; a spacer
 // is Expanding along its orientation unless its sizeType says otherwise; a tab widget's
-// pages take their "title" attribute and its currentIndex is set once they are all in.
+// pages take their "title" attribute and its currentIndex is set once they are all in, as a
+// combo box's is once its items (text only) are; a form's items sit at a row and a column
+// (0 the label, 1 the field, or both spanned); a label's buddy may be named before it.
 class InterfaceReader {
 public:
     // Images the file names (pixmap values) are read from this folder.

@@ -58,15 +58,16 @@ private Q_SLOTS:
         QVERIFY(launch.statusMenuItem(QStringLiteral("terminate:")));
         QCOMPARE(MenuItem::target(launch.statusMenuItem(QStringLiteral("switchMode:"))), delegate);
 
-        // The preferences window: its own window, one "Software Update" tab.
+        // The preferences window: its own window, the "Software Update" and "Schedule" tabs.
         QWidget* prefWindow = delegate->prefWindow();
         QVERIFY(prefWindow);
         QVERIFY(prefWindow->isWindow());
         QVERIFY(!prefWindow->isVisible());
         auto* tabs = prefWindow->findChild<QTabWidget*>();
         QVERIFY(tabs);
-        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Software Update"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Schedule"));
 
         // The main menu bar: the application menu first, then a Help menu.
         QMainWindow* mainWindow = launch.mainWindow();

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <QLayout>
 #include <QMainWindow>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -18,6 +19,8 @@
 
 namespace {
 
+constexpr int scheduleHeight = 320;
+
 // The main interface file loaded as the program loads it, and its preferences window built.
 struct PrefWindow {
     Launch launch;
@@ -34,7 +37,7 @@ struct PrefWindow {
         }
     }
     SelectableToolbar* toolbar() const { return prefs->toolbar(); }
-    QAction* item() const { return toolbar()->items().value(0); }
+    QAction* item(int panel = 0) const { return toolbar()->items().value(panel); }
     int contentHeight() const { return window->centralWidget()->height(); }
     bool animating() const {
         const auto* animation = window->findChild<QPropertyAnimation*>();
@@ -89,18 +92,23 @@ private Q_SLOTS:
         QVERIFY(!popup || popup->isEmpty());
         QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 
-        // Its one item.
-        QCOMPARE(toolbar->items().size(), 1);
-        QAction* item = p.item();
-        QCOMPARE(SelectableToolbar::itemIdentifier(item), QStringLiteral("0"));
-        QCOMPARE(item->text(), QStringLiteral("Software Update"));
-        QCOMPARE(item->property("paletteLabel").toString(), QStringLiteral("Software Update"));
-        QCOMPARE(item->toolTip(), QStringLiteral("Software Update"));
-        QVERIFY(!item->icon().isNull());
-        QCOMPARE(MenuItem::tag(item), 0);
-        QCOMPARE(MenuItem::action(item), QStringLiteral("PanelAction:"));
-        QCOMPARE(MenuItem::target(item), p.prefs);
-        QVERIFY(item->isCheckable() && item->isChecked());
+        // Its items, one per panel, the first chosen.
+        QCOMPARE(toolbar->items().size(), 2);
+        for (int panel : {0, 1}) {
+            const QString label =
+                panel == 0 ? QStringLiteral("Software Update") : QStringLiteral("Schedule");
+            QAction* item = p.item(panel);
+            QCOMPARE(SelectableToolbar::itemIdentifier(item), QString::number(panel));
+            QCOMPARE(item->text(), label);
+            QCOMPARE(item->property("paletteLabel").toString(), label);
+            QCOMPARE(item->toolTip(), label);
+            QVERIFY(!item->icon().isNull());
+            QCOMPARE(MenuItem::tag(item), panel);
+            QCOMPARE(MenuItem::action(item), QStringLiteral("PanelAction:"));
+            QCOMPARE(MenuItem::target(item), p.prefs);
+            QVERIFY(item->isCheckable());
+            QCOMPARE(item->isChecked(), panel == 0);
+        }
 
         // Panel 0 selected, the window titled after it, the tab view without tabs.
         QCOMPARE(toolbar->selectedItemIdentifier(), QStringLiteral("0"));
@@ -108,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(p.tabs->currentIndex(), 0);
         QCOMPARE(p.tabs->currentWidget()->objectName(), QStringLiteral("softwareUpdatePanel"));
         QVERIFY(p.tabs->tabBar()->isHidden());
-        QCOMPARE(p.prefs->myHeightArray(), QVariantList{150});
+        QCOMPARE(p.prefs->myHeightArray(), (QVariantList{150, scheduleHeight}));
 
         // Sized while hidden; shown, the content area is 150 high below the tool bar.
         const int nonContent = MVPrefToolbarDelegate::ToolbarHeightForWindow(p.window);
@@ -156,7 +164,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("panel");
         QTest::addColumn<bool>("switches");
         QTest::newRow("-1 does nothing") << -1 << false;
-        QTest::newRow("the item count does nothing") << 1 << false;
+        QTest::newRow("the item count does nothing") << 2 << false;
         QTest::newRow("0 shows the first panel") << 0 << true;
     }
     void setPanelTab() {
@@ -187,6 +195,34 @@ private Q_SLOTS:
         QTRY_VERIFY(!p.animating());
         QCOMPARE(p.window->frameGeometry().topLeft(), before.topLeft());
         QCOMPARE(p.window->frameGeometry().width(), before.width());
+    }
+
+    // The Schedule item shows its page, sized to hold every control, and back again.
+    void schedulePanel() {
+        PrefWindow p;
+        QVERIFY(p.launch.loaded);
+        p.showOffPanel();
+        auto* button = qobject_cast<QToolButton*>(p.toolbar()->widgetForAction(p.item(1)));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Schedule"));
+        QCOMPARE(p.toolbar()->selectedItemIdentifier(), QStringLiteral("1"));
+        QWidget* page = p.tabs->currentWidget();
+        QCOMPARE(page->objectName(), QStringLiteral("schedulePanel"));
+        QTRY_VERIFY(!p.animating());
+        QCOMPARE(p.contentHeight(), scheduleHeight);
+        QVERIFY2(page->layout()->minimumSize().height() <= page->height(),
+                 qPrintable(QString::number(page->layout()->minimumSize().height())));
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            if (control->isVisibleTo(page) && control->parentWidget() == page) {
+                QVERIFY2(page->rect().contains(control->geometry()),
+                         qPrintable(control->objectName()));
+            }
+        }
+
+        p.launch.delegate->openPreferencesAtTab(0);
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Software Update"));
+        QTRY_COMPARE(p.contentHeight(), 150);
     }
 
     void openingActionsAtTagZero() {

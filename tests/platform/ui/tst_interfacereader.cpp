@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPropertyAnimation>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QUiLoader>
@@ -16,6 +17,13 @@
 namespace {
 
 QString value(const QVariant& variant) {
+    // An object (a spin box's own line edit) by its class and name: its address differs.
+    if (variant.metaType().flags() & QMetaType::PointerToQObject) {
+        const QObject* object = variant.value<QObject*>();
+        return object ? QString::fromLatin1(object->metaObject()->className()) + u' ' +
+                            object->objectName()
+                      : QStringLiteral("null");
+    }
     QString text;
     QDebug(&text).nospace() << variant;
     // An image's cache key counts the images made so far in the process.
@@ -80,6 +88,9 @@ void describe(QObject* object, QStringList& lines, const QString& indent = QStri
             lines << indent + QStringLiteral("  item ") + itemText(layout->itemAt(i));
         }
     }
+    if (auto* label = qobject_cast<QLabel*>(object); label && label->buddy()) {
+        lines << indent + QStringLiteral("  buddy ") + label->buddy()->objectName();
+    }
     if (auto* tabs = qobject_cast<QTabWidget*>(object)) {
         for (int i = 0; i < tabs->count(); ++i) {
             lines << indent + QStringLiteral("  tab %1 %2")
@@ -139,11 +150,21 @@ private Q_SLOTS:
         QVERIFY2(theirs, qPrintable(loader.errorString()));
 
         // A page the toolkit's loader makes has a window's size until its tab widget lays
-        // it out; both trees are compared as shown.
+        // it out; both trees are compared as shown, every page once.
         QStringList ourLines, theirLines;
         for (auto [root, lines] : {std::pair{ours.get(), &ourLines}, {theirs.get(), &theirLines}}) {
             root->show();
             QVERIFY(QTest::qWaitForWindowActive(root));
+            for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+                const int current = tabs->currentIndex();
+                for (int page = tabs->count() - 1; page >= 0; --page) {
+                    tabs->setCurrentIndex(page);
+                    QCoreApplication::sendPostedEvents();
+                }
+                tabs->setCurrentIndex(current);
+            }
+            // A main window glides its content to a new size; compared once it is there.
+            QTRY_VERIFY(root->findChildren<QPropertyAnimation*>().isEmpty());
             describe(root, *lines);
             root->hide();
         }
@@ -157,49 +178,73 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("malformed XML") << QByteArray("</ui>") << QByteArray() << "line";
+        QTest::addColumn<QString>("file");
+        const QString about = QStringLiteral("MVAboutBox.ui");
+        QTest::newRow("malformed XML") << QByteArray("</ui>") << QByteArray() << "line" << about;
         QTest::newRow("not an interface file")
-            << QByteArray("<ui version=\"4.0\">") << QByteArray("<form>") << "";
+            << QByteArray("<ui version=\"4.0\">") << QByteArray("<form>") << "" << about;
         QTest::newRow("unknown widget class")
-            << QByteArray("class=\"QLabel\"") << QByteArray("class=\"QDial\"") << "QDial";
+            << QByteArray("class=\"QLabel\"") << QByteArray("class=\"QDial\"") << "QDial" << about;
         QTest::newRow("unknown layout class")
             << QByteArray("class=\"QHBoxLayout\"") << QByteArray("class=\"QGridLayout\"")
-            << "QGridLayout";
-        QTest::newRow("unknown property")
-            << QByteArray("name=\"wordWrap\"") << QByteArray("name=\"wordWarp\"") << "wordWarp";
-        QTest::newRow("unknown enum key") << QByteArray("QLayout::SetFixedSize")
-                                          << QByteArray("QLayout::SetFixed") << "sizeConstraint";
-        QTest::newRow("unknown flag") << QByteArray("<set>Qt::AlignCenter</set>")
-                                      << QByteArray("<set>Qt::AlignMiddle</set>") << "alignment";
+            << "QGridLayout" << about;
+        QTest::newRow("unknown property") << QByteArray("name=\"wordWrap\"")
+                                          << QByteArray("name=\"wordWarp\"") << "wordWarp" << about;
+        QTest::newRow("unknown enum key")
+            << QByteArray("QLayout::SetFixedSize") << QByteArray("QLayout::SetFixed")
+            << "sizeConstraint" << about;
+        QTest::newRow("unknown flag")
+            << QByteArray("<set>Qt::AlignCenter</set>") << QByteArray("<set>Qt::AlignMiddle</set>")
+            << "alignment" << about;
         QTest::newRow("bad bool") << QByteArray("<bool>true</bool>")
-                                  << QByteArray("<bool>yes</bool>") << "scaledContents";
-        QTest::newRow("bad number")
-            << QByteArray("<number>6</number>") << QByteArray("<number>six</number>") << "spacing";
+                                  << QByteArray("<bool>yes</bool>") << "scaledContents" << about;
+        QTest::newRow("bad number") << QByteArray("<number>6</number>")
+                                    << QByteArray("<number>six</number>") << "spacing" << about;
         QTest::newRow("value of the wrong kind")
             << QByteArray("<pointsize>16</pointsize>") << QByteArray("<pointsize>big</pointsize>")
-            << "font";
+            << "font" << about;
         QTest::newRow("unknown item alignment")
             << QByteArray("alignment=\"Qt::AlignHCenter\"")
-            << QByteArray("alignment=\"Qt::Centre\"") << "Qt::Centre";
+            << QByteArray("alignment=\"Qt::Centre\"") << "Qt::Centre" << about;
         QTest::newRow("unknown spacer property")
-            << QByteArray("name=\"sizeType\"") << QByteArray("name=\"sizeKind\"") << "sizeKind";
+            << QByteArray("name=\"sizeType\"") << QByteArray("name=\"sizeKind\"") << "sizeKind"
+            << about;
         QTest::newRow("unknown element")
-            << QByteArray("<resources/>") << QByteArray("<customwidgets/>") << "customwidgets";
+            << QByteArray("<resources/>") << QByteArray("<customwidgets/>") << "customwidgets"
+            << about;
         QTest::newRow("connections")
             << QByteArray("<connections/>")
-            << QByteArray("<connections><connection/></connections>") << "connections";
+            << QByteArray("<connections><connection/></connections>") << "connections" << about;
         QTest::newRow("two layouts")
             << QByteArray("  </layout>\n </widget>")
             << QByteArray(
                    "  </layout>\n  <layout class=\"QVBoxLayout\" name=\"again\"/>\n </widget>")
-            << "two layouts";
+            << "two layouts" << about;
+        // The preferences window's forms, combo boxes, buddies, times and real numbers.
+        const auto prefs = [](const char* name, const char* from, const char* to,
+                              const char* reason) {
+            QTest::newRow(name) << QByteArray(from) << QByteArray(to) << QString::fromLatin1(reason)
+                                << QStringLiteral("Preferences.ui");
+        };
+        prefs("unknown buddy", "<cstring>modeComboBox</cstring>", "<cstring>modeBox</cstring>",
+              "modeBox");
+        prefs("form item without a row", "<item row=\"0\" column=\"0\">", "<item column=\"0\">",
+              "scheduleForm");
+        prefs("form item in a third column", "<item row=\"0\" column=\"1\">",
+              "<item row=\"0\" column=\"2\">", "scheduleForm");
+        prefs("combo item of more than text", "<property name=\"text\"><string>Off</string>",
+              "<property name=\"icon\"><string>Off</string>", "modeComboBox");
+        prefs("time out of range", "<hour>19</hour>", "<hour>24</hour>", "time");
+        prefs("real that is not a number", "<double>-90.000000000000000</double>",
+              "<double>south</double>", "minimum");
     }
 
     void refusesWhatItDoesNotUnderstand() {
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
         QFETCH(QString, reason);
-        const QString path = QStringLiteral(LUMENSWAP_BUNDLE_DIR "/MVAboutBox.ui");
+        QFETCH(QString, file);
+        const QString path = QStringLiteral(LUMENSWAP_BUNDLE_DIR "/") + file;
         QByteArray data = contents(path);
         QVERIFY(data.contains(from));
         data.replace(data.indexOf(from), from.size(), to);
