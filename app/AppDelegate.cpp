@@ -200,6 +200,7 @@ void AppDelegate::attachSchedulePanel(QWidget* prefWindow) {
         return;
     }
     m_schedulePanel->follow(m_schedule.get());
+    m_schedulePanel->followLocation(m_location.get());
 }
 
 void AppDelegate::applicationDidFinishLaunching(QObject*) {
@@ -225,6 +226,9 @@ void AppDelegate::applicationDidFinishLaunching(QObject*) {
             m_schedule->start();
             // Asks nothing unless the user turned the location service on.
             m_location = std::make_unique<AutomaticLocation>(UserDefaults::standard());
+            if (m_schedulePanel) {
+                m_schedulePanel->followLocation(m_location.get());
+            }
         });
     });
     // This application has no user guide.

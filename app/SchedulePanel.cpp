@@ -1,5 +1,6 @@
 #include "app/SchedulePanel.h"
 
+#include "app/AutomaticLocation.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/UserDefaults.h"
 #include "schedule/Schedule.h"
@@ -68,9 +69,12 @@ ScheduleSettings shownSettings(const Setting& setting) {
 }
 
 // Which location the settings file chose, from the keys it holds, usable or not.
-enum class LocationChoice { TimeZone, Place, Coordinates };
+enum class LocationChoice { TimeZone, Place, Coordinates, Automatic };
 
 LocationChoice locationChoice(const Setting& setting) {
+    if (setting(ScheduleKeys::automaticLocation).toBool()) {
+        return LocationChoice::Automatic;
+    }
     if (!setting(ScheduleKeys::latitude).isValid() && !setting(ScheduleKeys::longitude).isValid()) {
         return LocationChoice::TimeZone;
     }
@@ -139,6 +143,7 @@ bool SchedulePanel::findControls(QWidget* window, QStringList& missing) {
     m_placeChoice = control<QRadioButton>(window, "placeRadioButton", missing);
     m_place = control<QComboBox>(window, "placeComboBox", missing);
     m_coordinatesChoice = control<QRadioButton>(window, "coordinatesRadioButton", missing);
+    m_automaticChoice = control<QRadioButton>(window, "automaticRadioButton", missing);
     m_latitude = control<QDoubleSpinBox>(window, "latitudeSpinBox", missing);
     m_longitude = control<QDoubleSpinBox>(window, "longitudeSpinBox", missing);
     m_status = control<QLabel>(window, "scheduleStatusLabel", missing);
@@ -149,7 +154,7 @@ bool SchedulePanel::findControls(QWidget* window, QStringList& missing) {
         group(window,
               {"darkOffsetLabel", "darkOffsetSpinBox", "darkOffsetUnitLabel", "lightOffsetLabel",
                "lightOffsetSpinBox", "lightOffsetUnitLabel", "locationLabel", "zoneRadioButton",
-               "placeRadioButton", "coordinatesRadioButton"},
+               "placeRadioButton", "coordinatesRadioButton", "automaticRadioButton"},
               missing);
     m_coordinatesGroup =
         group(window, {"latitudeLabel", "latitudeSpinBox", "longitudeLabel", "longitudeSpinBox"},
@@ -191,6 +196,7 @@ void SchedulePanel::connectControls() {
     connect(m_placeChoice, &QRadioButton::clicked, this,
             [this] { choosePlace(m_place->currentIndex()); });
     connect(m_coordinatesChoice, &QRadioButton::clicked, this, &SchedulePanel::writeCoordinates);
+    connect(m_automaticChoice, &QRadioButton::clicked, this, &SchedulePanel::chooseAutomatic);
     for (QDoubleSpinBox* spin : {m_latitude, m_longitude}) {
         connect(spin, &QDoubleSpinBox::valueChanged, this, [this] {
             if (!m_showing) {
@@ -223,6 +229,17 @@ void SchedulePanel::follow(Schedule* schedule) {
     m_schedule = schedule;
     if (schedule) {
         connect(schedule, &Schedule::changed, this, &SchedulePanel::queueRefresh);
+    }
+    queueRefresh();
+}
+
+void SchedulePanel::followLocation(AutomaticLocation* location) {
+    if (m_location) {
+        disconnect(m_location, nullptr, this, nullptr);
+    }
+    m_location = location;
+    if (location) {
+        connect(location, &AutomaticLocation::changed, this, &SchedulePanel::queueRefresh);
     }
     queueRefresh();
 }
@@ -273,6 +290,9 @@ void SchedulePanel::refresh() {
         case LocationChoice::Coordinates:
             m_coordinatesChoice->setChecked(true);
             break;
+        case LocationChoice::Automatic:
+            m_automaticChoice->setChecked(true);
+            break;
     }
     // A coordinate not given (or unusable) starts from the time zone's place.
     if (shown.latitude) {
@@ -311,8 +331,21 @@ void SchedulePanel::refresh() {
         m_status->setText(reading.problem.isEmpty() ? QStringLiteral("The schedule is off.")
                                                     : QStringLiteral("The schedule cannot run."));
     }
-    m_problem->setText(sentence(reading.problem));
-    m_problem->setVisible(!reading.problem.isEmpty());
+    QString problem = reading.problem;
+    if (problem.isEmpty() && choice == LocationChoice::Automatic && m_location) {
+        if (m_location->isLocating()) {
+            problem = QStringLiteral("asking the location service where this is");
+        } else if (!m_location->problem().isEmpty()) {
+            problem =
+                QStringLiteral("the location service gave no place (%1); %2")
+                    .arg(m_location->problem(),
+                         reading.location && reading.location->source == ScheduleLocation::TimeZone
+                             ? QStringLiteral("the time zone's place is used")
+                             : QStringLiteral("the last place it gave is used"));
+        }
+    }
+    m_problem->setText(problem.isEmpty() ? QString() : sentence(problem));
+    m_problem->setVisible(!problem.isEmpty());
 }
 
 void SchedulePanel::updateEnabled() {
@@ -365,6 +398,12 @@ void SchedulePanel::writeCoordinates() {
     defaults.setObject(ScheduleSettings::rounded(m_longitude->value()), ScheduleKeys::longitude);
     defaults.removeObjectForKey(ScheduleKeys::place);
     defaults.removeObjectForKey(ScheduleKeys::automaticLocation);
+    updateEnabled();
+}
+
+// The coordinates stay until the service answers; it stores its own in their place.
+void SchedulePanel::chooseAutomatic() {
+    UserDefaults::standard().setBool(true, ScheduleKeys::automaticLocation);
     updateEnabled();
 }
 

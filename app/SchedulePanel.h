@@ -14,6 +14,7 @@ class QRadioButton;
 class QSpinBox;
 class QTimeEdit;
 class QWidget;
+class AutomaticLocation;
 class Schedule;
 
 // The preferences window's Schedule panel. Its controls come from Preferences.ui, found by
@@ -32,6 +33,8 @@ public:
     // The running schedule (or nullptr): the panel shows it afresh whenever it changes (a
     // boundary passed, the time zone changed).
     void follow(Schedule* schedule);
+    // The location service's answers (or nullptr): while it is asked and why it gave no place.
+    void followLocation(AutomaticLocation* location);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,10 +52,12 @@ private:
     void chooseTimeZone();
     void choosePlace(int index);
     void writeCoordinates();
+    void chooseAutomatic();
     void settlePlaceText();
 
     ZoneTable m_zones;
     QPointer<Schedule> m_schedule;
+    QPointer<AutomaticLocation> m_location;
     bool m_refreshQueued = false;
     bool m_showing = false;  // controls being set from the settings, not by the user
 
@@ -66,6 +71,7 @@ private:
     QRadioButton* m_placeChoice = nullptr;
     QComboBox* m_place = nullptr;
     QRadioButton* m_coordinatesChoice = nullptr;
+    QRadioButton* m_automaticChoice = nullptr;
     QDoubleSpinBox* m_latitude = nullptr;
     QDoubleSpinBox* m_longitude = nullptr;
     QLabel* m_status = nullptr;

@@ -23,7 +23,7 @@ struct Panel {
 };
 constexpr Panel panels[] = {
     {"0", "Software Update", "swUpdate", 150},
-    {"1", "Schedule", "schedule", 320},
+    {"1", "Schedule", "schedule", 350},
 };
 
 constexpr char paletteLabelProperty[] = "paletteLabel";

@@ -149,9 +149,15 @@ private Q_SLOTS:
         QCOMPARE(stored(ScheduleKeys::latitude), QVariant(-33.9));
         QCOMPARE(stored(ScheduleKeys::longitude), QVariant(-74.01));
 
+        // The location service is asked only once chosen; the coordinates stay until it answers.
+        p.radio("automaticRadioButton")->click();
+        QCOMPARE(stored(ScheduleKeys::automaticLocation), QVariant(true));
+        QCOMPARE(stored(ScheduleKeys::latitude), QVariant(-33.9));
+        QTRY_VERIFY(p.radio("automaticRadioButton")->isChecked());
+
         p.radio("zoneRadioButton")->click();
-        for (const QString& key :
-             {ScheduleKeys::latitude, ScheduleKeys::longitude, ScheduleKeys::place}) {
+        for (const QString& key : {ScheduleKeys::latitude, ScheduleKeys::longitude,
+                                   ScheduleKeys::place, ScheduleKeys::automaticLocation}) {
             QVERIFY2(!stored(key).isValid(), qPrintable(key));
         }
         QCOMPARE(stored(ScheduleKeys::mode), QVariant(2));

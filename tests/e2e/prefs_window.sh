@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives lumenswap on a private X server with a tray: Preferences… from the status menu
 # shows the preferences window, centred, with its tool bar and the Software Update panel,
-# and asking again leaves it where it is.
+# asking again leaves it where it is, and the tool bar's Schedule item shows the Schedule
+# panel (a schedule from sunset to sunrise at a place, set in the settings file).
 #
 # Usage: prefs_window.sh <path to the lumenswap binary>
 # Screenshots go to $E2E_ARTIFACTS when set, else into the work folder, which is kept
@@ -26,6 +27,25 @@ share_of() {
     convert "$1" -crop "${5}x${6}+${3}+${4}" +repage -alpha off -fuzz 12% \
         -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*1000)]' info:
 }
+
+# The schedule as a user who picked Berlin left it.
+bundle_id=$(sed -n '/CFBundleIdentifier/{n;s/.*<string>\(.*\)<\/string>.*/\1/p}' \
+    "$(dirname "$app")/../share/lumenswap/Info.plist")
+mkdir -p "$work/config/lumenswap"
+cat >"$work/config/lumenswap/$bundle_id.plist" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+	<key>ScheduleMode</key><integer>2</integer>
+	<key>ScheduleDarkOffset</key><integer>30</integer>
+	<key>ScheduleLightOffset</key><integer>-15</integer>
+	<key>ScheduleLatitude</key><real>52.5</real>
+	<key>ScheduleLongitude</key><real>13.37</real>
+	<key>SchedulePlace</key><string>Berlin</string>
+</dict>
+</plist>
+EOF
 
 step "launching and answering the first-run alert"
 launch_past_alert
@@ -71,6 +91,23 @@ find_prefs "$pid" || fail "the preferences window went away"
 read -r qx qy qw qh < <(geometry "$prefs")
 [ "$qx $qy $qw $qh" = "$px $py $pw $ph" ] ||
     fail "the window moved from ${px},${py} ${pw}x${ph} to ${qx},${qy} ${qw}x${qh}"
+
+step "the tool bar's Schedule item shows the Schedule panel"
+schedule=
+find_schedule() {
+    alive "$1"
+    schedule=$(xdotool search --all --onlyvisible --pid "$1" --name '^Schedule$' 2>/dev/null |
+        head -n 1)
+    [ -n "$schedule" ]
+}
+# The second item of the tool bar, right of "Software Update".
+xdotool mousemove --window "$prefs" 158 31 click 1
+wait_for 20 "the preferences window titled 'Schedule'" find_schedule "$pid"
+sleep 1
+read -r sx sy sw sh < <(geometry "$schedule")
+echo "    window at ${sx},${sy}, ${sw}x${sh}"
+[ "$sh" -gt "$ph" ] || fail "the Schedule panel is no taller than Software Update ($sh)"
+shot schedule-panel $((sx - margin)) $((sy - margin)) $((sw + 2 * margin)) $((sh + 2 * margin))
 
 step "'Quit Lumenswap' ends it with status 0"
 open_menu "$pid" 1

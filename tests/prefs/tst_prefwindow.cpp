@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int scheduleHeight = 320;
+constexpr int scheduleHeight = 350;
 
 // The main interface file loaded as the program loads it, and its preferences window built.
 struct PrefWindow {
