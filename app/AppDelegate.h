@@ -109,6 +109,10 @@ private:
     void followStatusItem(bool shown);
     void registerService();
     void startSchedule();
+    // Whether this session runs the helper's autostart entry at login; decided at the first
+    // validation, and again with `askAgain`.
+    bool sessionRunsLoginItems(bool askAgain = false);
+    void tellLoginItemsNotRun();
 
     QPointer<QMenu> m_statusMenu;
     QPointer<QLabel> m_presenceLabel;
@@ -118,6 +122,7 @@ private:
     std::unique_ptr<AppearanceService> m_service;
     std::unique_ptr<Schedule> m_schedule;
     bool m_launchOnLogin = false;
+    std::optional<bool> m_sessionRunsLoginItems;
     std::unique_ptr<StatusItem> m_statusItem;
     QIcon m_menuIcn;
     QString m_helperName;
