@@ -219,6 +219,12 @@ void AppDelegate::showStartAlert() {
     if (UserDefaults::standard().boolForKey(DefaultsKeys::alertSuppression)) {
         return;
     }
+    // Without an icon in a tray the alert would point at nothing and, being modal, hold the
+    // window that stands in for the icon; that window's message says it all. The alert waits,
+    // unsuppressed, for a start where the icon is shown.
+    if (m_statusItem && !m_statusItem->isShownByDesktop()) {
+        return;
+    }
     Alert alert;
     alert.addButtonWithTitle(QStringLiteral("OK"));
     alert.setMessageText(QStringLiteral(
