@@ -129,12 +129,14 @@ void autostart(Report& report) {
                                : state.enabled
                                    ? QStringLiteral("enabled, runs %1").arg(state.program)
                                    : QStringLiteral("present but disabled");
+    if (runner != LaunchAtLogin::Runner::Nobody) {
+        report.line(QStringLiteral("state"), entryState);
+        return;
+    }
     report.line(QStringLiteral("state"),
-                runner != LaunchAtLogin::Runner::Nobody
-                    ? entryState
-                    : QStringLiteral("%1, but not run by this session. %2")
-                          .arg(state.enabled ? QStringLiteral("written") : entryState,
-                               LaunchAtLogin::startItYourself()));
+                (state.enabled ? QStringLiteral("written, but not run by this session. ")
+                               : entryState + QStringLiteral("; this session would not run it. ")) +
+                    LaunchAtLogin::startItYourself());
 }
 
 }  // namespace

@@ -305,7 +305,7 @@ private Q_SLOTS:
     void diagnoseTellsWhatToAddWhereNothingRunsTheEntry_data() {
         QTest::addColumn<bool>("entry");
         QTest::addColumn<QString>("state");
-        QTest::newRow("no entry") << false << "state: absent, but not run by this session.";
+        QTest::newRow("no entry") << false << "state: absent; this session would not run it.";
         QTest::newRow("entry written") << true << "state: written, but not run by this session.";
     }
     void diagnoseTellsWhatToAddWhereNothingRunsTheEntry() {
