@@ -245,6 +245,12 @@ void AppDelegate::showStartAlert() {
     if (UserDefaults::standard().boolForKey(DefaultsKeys::alertSuppression)) {
         return;
     }
+    // Without an icon in a tray the alert would point at nothing and, being modal, hold the
+    // window that stands in for the icon; that window's message says it all. The alert waits,
+    // unsuppressed, for a start where the icon is shown.
+    if (m_statusItem && !m_statusItem->isShownByDesktop()) {
+        return;
+    }
     Alert alert;
     alert.addButtonWithTitle(QStringLiteral("OK"));
     alert.setMessageText(QStringLiteral(
@@ -276,14 +282,63 @@ void AppDelegate::switchMode(QObject*) {
     m_appearance->request(AppearanceController::Request::Toggle);
 }
 
+namespace {
+
+constexpr char kTitleProperty[] = "_lumenswap_title";
+const QString kNotRunTitle = QStringLiteral("Launch at Login: not run by this session");
+
+// The enable item's title for the session: the interface file's, or what stops it working.
+void setLaunchAtLoginTitle(QAction* item, bool runBySession) {
+    if (!item->property(kTitleProperty).isValid()) {
+        item->setProperty(kTitleProperty, item->text());
+    }
+    item->setText(runBySession ? item->property(kTitleProperty).toString() : kNotRunTitle);
+}
+
+}  // namespace
+
+// Where the session runs no autostart entries a check mark would promise what cannot happen:
+// the enable item says so instead, and the disable item is there only to remove an entry.
 bool AppDelegate::validateMenuItem(QAction* item) {
     const QString action = MenuItem::action(item);
-    if (action == QStringLiteral("enableLaunchAtLogin:")) {
-        MenuItem::setState(item, m_launchOnLogin ? MenuItem::On : MenuItem::Off);
-    } else if (action == QStringLiteral("disableLaunchAtLogin:")) {
-        MenuItem::setState(item, m_launchOnLogin ? MenuItem::Off : MenuItem::On);
+    const bool enableItem = action == QStringLiteral("enableLaunchAtLogin:");
+    if (!enableItem && action != QStringLiteral("disableLaunchAtLogin:")) {
+        return true;
+    }
+    const bool runBySession = sessionRunsLoginItems();
+    if (enableItem) {
+        setLaunchAtLoginTitle(item, runBySession);
+    }
+    item->setVisible(runBySession || enableItem || m_launchOnLogin);
+    if (runBySession) {
+        MenuItem::setState(item, m_launchOnLogin == enableItem ? MenuItem::On : MenuItem::Off);
+    } else {
+        item->setCheckable(false);
     }
     return true;
+}
+
+bool AppDelegate::sessionRunsLoginItems(bool askAgain) {
+    if (!m_sessionRunsLoginItems || askAgain) {
+        m_sessionRunsLoginItems = LaunchAtLogin::sessionRunner() != LaunchAtLogin::Runner::Nobody;
+    }
+    return *m_sessionRunsLoginItems;
+}
+
+void AppDelegate::tellLoginItemsNotRun() {
+    const QString desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    Alert alert;
+    alert.addButtonWithTitle(QStringLiteral("OK"));
+    alert.setMessageText(QStringLiteral("Launch at Login is not run by this session"));
+    alert.setInformativeText(
+        QStringLiteral("Lumenswap starts at login through an XDG autostart entry. In this "
+                       "session nothing runs those entries: not its desktop (%1), and not "
+                       "systemd\u2019s %2.\n\n")
+            .arg(desktops.isEmpty() ? QStringLiteral("none named") : desktops,
+                 QLatin1String(SessionAutostart::kSystemdTarget)) +
+        LaunchAtLogin::startItYourself());
+    alert.setAlertStyle(Alert::Informational);
+    alert.runModal();
 }
 
 void AppDelegate::setLaunchOnLogin(bool on) {
@@ -294,6 +349,11 @@ void AppDelegate::setLaunchOnLogin(bool on) {
 // Choosing a checkable item flips its check mark on its own; validating afterwards puts back
 // the mark the login state calls for, also when the change failed.
 void AppDelegate::enableLaunchAtLogin(QObject*) {
+    if (!sessionRunsLoginItems(true)) {
+        validateStatusMenu();
+        tellLoginItemsNotRun();
+        return;
+    }
     if (SMLoginItemSetEnabled(m_helperName, true)) {
         m_launchOnLogin = true;
     }

@@ -114,6 +114,10 @@ private:
     void registerService();
     void startSchedule();
     void attachSchedulePanel(QWidget* prefWindow);
+    // Whether this session runs the helper's autostart entry at login; decided at the first
+    // validation, and again with `askAgain`.
+    bool sessionRunsLoginItems(bool askAgain = false);
+    void tellLoginItemsNotRun();
 
     QPointer<QMenu> m_statusMenu;
     QPointer<QLabel> m_presenceLabel;
@@ -125,6 +129,7 @@ private:
     std::unique_ptr<AutomaticLocation> m_location;
     QPointer<SchedulePanel> m_schedulePanel;
     bool m_launchOnLogin = false;
+    std::optional<bool> m_sessionRunsLoginItems;
     std::unique_ptr<StatusItem> m_statusItem;
     QIcon m_menuIcn;
     QString m_helperName;

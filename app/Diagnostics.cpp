@@ -93,15 +93,50 @@ void tray(Report& report) {
                                      : QStringLiteral("cannot be shown; the window stands in"));
 }
 
+QString systemdLine(SessionAutostart::Systemd systemd) {
+    switch (systemd) {
+        case SessionAutostart::Systemd::Active:
+            return QStringLiteral("active");
+        case SessionAutostart::Systemd::Inactive:
+            return QStringLiteral("not active");
+        case SessionAutostart::Systemd::Unreachable:
+            break;
+    }
+    return QStringLiteral("no systemd user manager on the session bus");
+}
+
 void autostart(Report& report) {
     report.section(QStringLiteral("Launch at login"));
     const QString helper = QString::fromLatin1(BuildSettings::helperIdentifier);
     report.line(QStringLiteral("entry"), LoginItems::autostartPath(helper));
     const LaunchAtLogin::State state = LaunchAtLogin::state(helper);
-    report.line(QStringLiteral("state"), !state.present ? QStringLiteral("absent")
-                                         : state.enabled
-                                             ? QStringLiteral("enabled, runs %1").arg(state.program)
-                                             : QStringLiteral("present but disabled"));
+    const QString desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    std::optional<SessionAutostart::Systemd> systemd;
+    const LaunchAtLogin::Runner runner = LaunchAtLogin::runnerFor(desktops, [&systemd] {
+        systemd = SessionAutostart::systemdAutostart();
+        return *systemd;
+    });
+    if (systemd) {
+        report.line(QString::fromLatin1(SessionAutostart::kSystemdTarget), systemdLine(*systemd));
+    }
+    report.line(
+        QStringLiteral("run at login by"),
+        runner == LaunchAtLogin::Runner::Desktop ? QStringLiteral("the desktop (%1)").arg(desktops)
+        : runner == LaunchAtLogin::Runner::Systemd
+            ? QStringLiteral("systemd's %1").arg(QLatin1String(SessionAutostart::kSystemdTarget))
+            : QStringLiteral("nothing in this session"));
+    const QString entryState = !state.present ? QStringLiteral("absent")
+                               : state.enabled
+                                   ? QStringLiteral("enabled, runs %1").arg(state.program)
+                                   : QStringLiteral("present but disabled");
+    if (runner != LaunchAtLogin::Runner::Nobody) {
+        report.line(QStringLiteral("state"), entryState);
+        return;
+    }
+    report.line(QStringLiteral("state"),
+                (state.enabled ? QStringLiteral("written, but not run by this session. ")
+                               : entryState + QStringLiteral("; this session would not run it. ")) +
+                    LaunchAtLogin::startItYourself());
 }
 
 }  // namespace

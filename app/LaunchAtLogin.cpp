@@ -32,4 +32,24 @@ State state(const QString& helperName) {
     return stateIn(jobs, helperName);
 }
 
+Runner runnerFor(const QString& desktops,
+                 const std::function<SessionAutostart::Systemd()>& systemd) {
+    if (SessionAutostart::desktopRunsEntries(desktops)) {
+        return Runner::Desktop;
+    }
+    return systemd() == SessionAutostart::Systemd::Active ? Runner::Systemd : Runner::Nobody;
+}
+
+Runner sessionRunner() {
+    return runnerFor(qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
+                     SessionAutostart::systemdAutostart);
+}
+
+QString startItYourself() {
+    return QStringLiteral(
+        "To start Lumenswap at login, add it to what your compositor starts: "
+        "\u201cexec lumenswap\u201d in the configuration of Sway or i3, "
+        "\u201cexec-once = lumenswap\u201d in Hyprland\u2019s.");
+}
+
 }  // namespace LaunchAtLogin

@@ -1,89 +1,36 @@
-// The login helper: started by the desktop at login, it waits (a bounded time) until
-// the desktop's tray is there, starts lumenswap unless it already runs, and exits. It
-// shows nothing, and says something only when the session bus does not answer.
+// The login helper: started by the desktop at login, it starts lumenswap unless it already
+// runs, and exits. It does not wait for the desktop's tray: lumenswap follows a tray that
+// comes later, and until one does its window stands in for the icon. It shows nothing and
+// says nothing.
 
 #include "platform/core/Bundle.h"
 #include "platform/core/InstallLayout.h"
 #include "platform/core/ProcessLimits.h"
-#include "platform/core/Watchdog.h"
 #include "platform/instance/SingleInstance.h"
-#include "platform/instance/SessionBusProbe.h"
-#include "platform/ui/TrayAvailability.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
-
 #include "BuildSettings.h"
 
-namespace {
-
-constexpr int kTrayWaitMs = 30000;
-constexpr int kBusProbeMs = 2000;
-constexpr int kGuardGraceMs = 1000;
-
-// Starts lumenswap unless it already runs. Once: whichever of the wait and its guard comes
-// second waits for the first and gets its status.
-int startProgramOnce(const QString& program, const QString& identifier,
-                     const QProcessEnvironment& environment) {
-    static std::once_flag once;
-    static int status = 0;
-    std::call_once(once, [&] {
-        if (SingleInstance::isRunning(identifier)) {
-            return;
-        }
-        QProcess process;
-        process.setProgram(program);
-        process.setProcessEnvironment(environment);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        status = process.startDetached() ? 0 : 1;
-    });
-    return status;
-}
-
-// Ends the helper without tearing anything down: a bus connection that never completed
-// would hold the toolkit's clean-up as well.
-[[noreturn]] void leave(int status) {
-    std::fflush(nullptr);
-    std::_Exit(status);
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+int main() {
     ProcessLimits::apply();
     // Nothing to say to anyone: Qt's own messages are dropped too.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Bundle::setDefaultIdentifier(QString::fromUtf8(BuildSettings::bundleIdentifier));
-    // lumenswap gets the environment the desktop gave us.
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QDeadlineTimer deadline(kTrayWaitMs);
-    // Found from the kernel's own record of this program, before the application object.
+    // Found from the kernel's own record of this program, never from PATH.
     const QString folder = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).path();
-    const QString program = InstallLayout::mainProgram(folder);
     const QString identifier = Bundle(InstallLayout::resourceFolder(folder)).bundleIdentifier();
-    // The bound holds whatever the desktop's parts do, from here on: a bus or a display that
-    // stops answering holds a connection (and so any call on this thread) without end.
-    const Watchdog guard(std::chrono::milliseconds(kTrayWaitMs + kGuardGraceMs),
-                         [=] { return startProgramOnce(program, identifier, environment); });
-    // A bus that accepts and never answers would hold each call far past the bound.
-    const bool busAnswers =
-        SessionBusProbe::avoidMuteSessionBus(kBusProbeMs) == SessionBusProbe::Answer::Answers;
-    // The tray is watched on connections of its own (X11 and the session bus), so no
-    // display and no windowing toolkit is needed here.
-    QCoreApplication app(argc, argv);
-    // Started anyway when time is up, or at once when nothing could tell of a tray: the
-    // user asked for it at login.
-    TrayAvailability tray(busAnswers ? TrayAvailability::SessionBus::Ask
-                                     : TrayAvailability::SessionBus::DoNotAsk);
-    tray.waitForTray(deadline);
-    leave(startProgramOnce(program, identifier, environment));
+    // A start while one runs would bring its window forward at every login.
+    if (SingleInstance::isRunning(identifier)) {
+        return 0;
+    }
+    QProcess process;
+    process.setProgram(InstallLayout::mainProgram(folder));
+    // lumenswap gets the environment the desktop gave us.
+    process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached() ? 0 : 1;
 }

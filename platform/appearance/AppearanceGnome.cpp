@@ -4,7 +4,7 @@
 #include "platform/appearance/ColorScheme.h"
 #include "platform/appearance/GSettingsKey.h"
 #include "platform/appearance/GSettingsWatch.h"
-#include "platform/appearance/GtkThemePair.h"
+#include "platform/appearance/GtkTheme.h"
 #include "platform/appearance/SettingsSwitch.h"
 
 #include <memory>
@@ -39,7 +39,7 @@ struct InterfaceSettings {
             return ColorScheme::isDark(colorScheme->value());
         }
         if (gtkTheme) {
-            return GtkThemePair::isDark(gtkTheme->value());
+            return GtkTheme::isDark(gtkTheme->value());
         }
         return std::nullopt;
     }
@@ -75,10 +75,10 @@ public:
             // The legacy theme follows only when it is in step with the appearance being left;
             // a theme the user set apart from the colour scheme stays as it is.
             const QString theme = settings.gtkTheme->value();
-            const bool inStep = GtkThemePair::isDark(theme) == currentDark;
+            const bool inStep = GtkTheme::isDark(theme) == currentDark;
             keys.push_back(&*settings.gtkTheme);
             planned.insert(settings.gtkTheme->name(),
-                           inStep ? GtkThemePair::counterpart(theme, dark).value_or(theme) : theme);
+                           inStep ? GtkTheme::switched(theme, dark).value_or(theme) : theme);
         }
         const QString failure = SettingsSwitch::run(keys, *currentDark, dark, planned);
         return failure.isEmpty() || fail(failure);
@@ -86,7 +86,7 @@ public:
 
     std::vector<Reading> readings() override {
         return {ColorScheme::reading(kSchemaId, kColorSchemeKey),
-                ColorScheme::reading(kSchemaId, kGtkTheme)};
+                GtkTheme::reading(kSchemaId, kGtkTheme)};
     }
 
     std::unique_ptr<Watch> watch(std::function<void()> changed) override {
@@ -108,8 +108,8 @@ private:
     static QString noPartner(const QString& theme) {
         return QStringLiteral(
                    "This system's GNOME settings have no color-scheme key, and the GTK theme "
-                   "\u201c%1\u201d has no known light or dark partner.")
-            .arg(theme);
+                   "\u201c%1\u201d %2.")
+            .arg(theme, GtkTheme::whyUnpaired(theme));
     }
 
     std::optional<InterfaceSettings> m_settings;

@@ -2,7 +2,7 @@
 #include "platform/appearance/ColorScheme.h"
 #include "platform/appearance/GSettingsKey.h"
 #include "platform/appearance/GSettingsWatch.h"
-#include "platform/appearance/GtkThemePair.h"
+#include "platform/appearance/GtkTheme.h"
 #include "platform/appearance/SettingsSwitch.h"
 #include "platform/appearance/XfconfProperty.h"
 #include "platform/appearance/XfconfWatch.h"
@@ -29,8 +29,8 @@ struct XfceWatch final : Appearance::Watch {
     GSettingsWatch colorScheme;
 };
 
-// Xfce: the xsettings theme of a known pair, plus GNOME's color-scheme key that GTK 4
-// applications and the portal follow.
+// Xfce: the xsettings theme as GTK draws it (a name GTK does not find is Adwaita), of a known
+// pair, plus GNOME's color-scheme key that GTK 4 applications and the portal follow.
 class XfceAppearance final : public Appearance {
 public:
     QString name() const override { return QStringLiteral("Xfce"); }
@@ -47,7 +47,7 @@ public:
             return false;  // readTheme() or isDark() said why
         }
         std::optional<GSettingsKey>& colorScheme = this->colorScheme();
-        const std::optional<QString> paired = GtkThemePair::counterpart(theme->value(), dark);
+        const std::optional<QString> paired = GtkTheme::switched(theme->value(), dark);
 
         std::vector<Setting*> settings{&*theme};
         AppearanceMemory::Settings planned{{theme->name(), paired.value_or(theme->value())}};
@@ -63,10 +63,10 @@ public:
             Notices::report(
                 QStringLiteral("appearance:no-partner:") + theme->value(),
                 QStringLiteral("The appearance was switched in part"),
-                QStringLiteral("The Xfce theme \u201c%1\u201d has no known light or dark partner, "
-                               "so it was left as it is. Only the colour scheme that "
-                               "applications read through the portal was switched.")
-                    .arg(theme->value()));
+                QStringLiteral("The Xfce theme \u201c%1\u201d %2, so it was left as it is. Only "
+                               "the colour scheme that applications read through the portal "
+                               "was switched.")
+                    .arg(theme->value(), GtkTheme::whyUnpaired(theme->value())));
         }
         return true;
     }
@@ -78,7 +78,7 @@ public:
             XfconfProperty::read(kChannel, kProperty, kMeaning, QString(), &failure);
         return {{QStringLiteral("xfconf %1 %2").arg(kChannel, kProperty),
                  !theme            ? QStringLiteral("(%1)").arg(failure)
-                 : theme->exists() ? theme->value()
+                 : theme->exists() ? theme->value() + GtkTheme::note(theme->value())
                                    : QStringLiteral("(not set)")},
                 ColorScheme::reading(ColorScheme::kSchema, ColorScheme::kKey)};
     }
@@ -101,15 +101,15 @@ private:
     }
 
     std::optional<bool> isDark(const XfconfProperty& theme) {
-        if (const std::optional<bool> dark = GtkThemePair::isDark(theme.value())) {
+        if (const std::optional<bool> dark = GtkTheme::isDark(theme.value())) {
             return dark;
         }
         if (const std::optional<GSettingsKey>& colorScheme = this->colorScheme()) {
             return ColorScheme::isDark(colorScheme->value());
         }
-        fail(QStringLiteral("The Xfce theme \u201c%1\u201d has no known light or dark partner, "
-                            "and GNOME's colour-scheme setting is not installed.")
-                 .arg(theme.value()));
+        fail(QStringLiteral("The Xfce theme \u201c%1\u201d %2, and GNOME's colour-scheme "
+                            "setting is not installed.")
+                 .arg(theme.value(), GtkTheme::whyUnpaired(theme.value())));
         return std::nullopt;
     }
 

@@ -4,7 +4,7 @@
 #include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/GSettingsKey.h"
 #include "platform/appearance/GSettingsWatch.h"
-#include "platform/appearance/GtkThemePair.h"
+#include "platform/appearance/GtkTheme.h"
 #include "platform/appearance/SettingsSwitch.h"
 #include "platform/core/Notices.h"
 
@@ -17,10 +17,9 @@ const char kGtkTheme[] = "gtk-theme";
 
 QString noPartnerText(const QString& theme) {
     return QStringLiteral(
-               "The GTK theme \u201c%1\u201d has no known light or dark partner, so it was left "
-               "as it is. Only the colour scheme that applications read through the portal was "
-               "switched.")
-        .arg(theme);
+               "The GTK theme \u201c%1\u201d %2, so it was left as it is. Only the colour scheme "
+               "that applications read through the portal was switched.")
+        .arg(theme, GtkTheme::whyUnpaired(theme));
 }
 
 }  // namespace
@@ -53,15 +52,15 @@ std::optional<bool> GtkThemeAppearance::isDark() {
         fail(notInstalled());
         return std::nullopt;
     }
-    if (const std::optional<bool> paired = GtkThemePair::isDark(theme->value())) {
+    if (const std::optional<bool> paired = GtkTheme::isDark(theme->value())) {
         return paired;
     }
     if (const std::optional<GSettingsKey>& colorScheme = this->colorScheme()) {
         return ColorScheme::isDark(colorScheme->value());
     }
-    fail(QStringLiteral("The GTK theme \u201c%1\u201d has no known light or dark partner, and "
-                        "GNOME's colour-scheme setting is not installed.")
-             .arg(theme->value()));
+    fail(QStringLiteral("The GTK theme \u201c%1\u201d %2, and GNOME's colour-scheme setting is "
+                        "not installed.")
+             .arg(theme->value(), GtkTheme::whyUnpaired(theme->value())));
     return std::nullopt;
 }
 
@@ -73,11 +72,11 @@ bool GtkThemeAppearance::setDark(bool dark) {
     }
     std::optional<GSettingsKey>& colorScheme = this->colorScheme();
     const QString themeName = theme->value();
-    const std::optional<bool> paired = GtkThemePair::isDark(themeName);
+    const std::optional<QString> paired = GtkTheme::switched(themeName, dark);
 
     std::vector<Setting*> keys{&*theme};
     AppearanceMemory::Settings planned;
-    planned.insert(theme->name(), paired ? *GtkThemePair::counterpart(themeName, dark) : themeName);
+    planned.insert(theme->name(), paired.value_or(themeName));
     if (colorScheme) {
         keys.push_back(&*colorScheme);
         planned.insert(colorScheme->name(), ColorScheme::valueFor(colorScheme->value(), dark));
@@ -95,7 +94,7 @@ bool GtkThemeAppearance::setDark(bool dark) {
 }
 
 std::vector<Appearance::Reading> GtkThemeAppearance::readings() {
-    return {ColorScheme::reading(m_schemaId, kGtkTheme),
+    return {GtkTheme::reading(m_schemaId, kGtkTheme),
             ColorScheme::reading(ColorScheme::kSchema, ColorScheme::kKey)};
 }
 

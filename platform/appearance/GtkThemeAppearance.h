@@ -4,10 +4,11 @@
 #include "platform/appearance/GSettingsKey.h"
 
 // A desktop whose appearance is a gtk-theme string key in its own GSettings schema (Cinnamon,
-// MATE). Dark is the dark member of a known theme pair; switching writes the other member and,
-// where GNOME's interface schema is installed, its color-scheme key too, which the GTK portal
-// serves to applications. A theme outside the known pairs is never replaced: the colour scheme
-// alone switches, and the user is told.
+// MATE). Dark is the dark member of a known theme pair, read as GTK draws the theme (GtkTheme: a
+// name GTK does not find is Adwaita); switching writes the other member and, where GNOME's
+// interface schema is installed, its color-scheme key too, which the GTK portal serves to
+// applications. A theme outside the known pairs, or whose partner is not installed, is never
+// replaced: the colour scheme alone switches, and the user is told.
 class GtkThemeAppearance final : public Appearance {
 public:
     // schemaId must outlive the backend (a string literal).

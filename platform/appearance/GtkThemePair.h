@@ -6,8 +6,8 @@
 
 // The GTK themes that come as a light/dark pair (Adwaita / Adwaita-dark,
 // Yaru[-accent] / Yaru[-accent]-dark, Greybird / Greybird-dark,
-// Mint-Y[-Accent] / Mint-Y-Dark[-Accent]). Any other theme
-// is left alone by the backends.
+// Mint-Y[-Accent] / Mint-Y-Dark[-Accent]), by name alone. The backends ask GtkTheme, which
+// pairs what GTK draws for a name; any other theme is left alone by them.
 namespace GtkThemePair {
 
 // Whether a paired theme is the dark one; nullopt for a theme outside the known pairs.

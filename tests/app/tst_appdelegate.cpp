@@ -106,38 +106,21 @@ private Q_SLOTS:
         QCOMPARE(defaults.integerForKey(DefaultsKeys::lastVersionUsedToUpdatePref), 0);
     }
 
-    void firstRunAlert() {
+    // Offscreen there is no tray: the first-run alert would point at an icon that is not there
+    // and, being modal, hold the window that stands in for it. The window's message takes its
+    // place, and the alert is left unsuppressed for a start with a tray (tst_firstrun).
+    void noFirstRunAlertWithoutATray() {
         AlertSeen seen;
-        {
-            Launch first;
-            first.finish(answer(&seen, first.delegate, false));
-        }
-        QCOMPARE(seen.count, 1);
-        QCOMPARE(seen.message,
-                 QStringLiteral("Lumenswap provides a fast way to switch your desktop from "
-                                "Light Mode and Dark Mode appearance"));
-        QCOMPARE(seen.informative,
-                 QStringLiteral("Lumenswap installs a small icon in the right part of your panel, "
-                                "always available.\nTo switch mode simply click it in the panel "
-                                "and select 'Switch Appearance Mode'"));
-        QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
-        QCOMPARE(seen.style, Alert::Informational);
-        QVERIFY(seen.suppressionShown);
-        QVERIFY(seen.statusItemInstalled);
-        // Closed without the box ticked: nothing stored, so the next launch asks again.
+        Launch launch;
+        launch.finish(answer(&seen, launch.delegate, true));
+        QCOMPARE(seen.count, 0);
+        QVERIFY(!launch.delegate->statusItem()->isShownByDesktop());
+        QVERIFY(launch.mainWindow() && launch.mainWindow()->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        const QString said = launch.delegate->presenceLabel()->text();
+        QVERIFY2(said.contains(QStringLiteral("no tray")), qPrintable(said));
         QVERIFY(!UserDefaults::standard().objectForKey(DefaultsKeys::alertSuppression).isValid());
-        {
-            Launch second;
-            second.finish(answer(&seen, second.delegate, true));
-        }
-        QCOMPARE(seen.count, 2);
-        {
-            Launch third;
-            third.finish(answer(&seen, third.delegate, false));
-            QCOMPARE(seen.count, 2);
-            QCOMPARE(UserDefaults::standard().objectForKey(DefaultsKeys::alertSuppression),
-                     QVariant(true));
-        }
+        launch.mainWindow()->hide();
     }
 
     void stateAfterLaunchAndTermination() {
@@ -160,6 +143,9 @@ private Q_SLOTS:
         QCOMPARE(delegate->statusItem()->length(), -1.0);
         QVERIFY(!delegate->statusItem()->image().isNull());
 
+        // A stored value for the termination to leave as it is (without a tray no first-run
+        // alert stored one).
+        UserDefaults::standard().setBool(true, DefaultsKeys::alertSuppression);
         const QByteArray before = defaultsFile();
         QVERIFY(!before.isEmpty());
         delegate->applicationWillTerminate(nullptr);

@@ -7,6 +7,7 @@
 #include "platform/core/Bundle.h"
 #include "platform/core/OperationQueue.h"
 #include "platform/instance/InstanceForwarding.h"
+#include "support/GtkThemeFolders.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 
@@ -61,6 +62,8 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void initTestCase() {
+        // Xfce's Adwaita pairs where GTK 3 finds Adwaita-dark, as Debian's desktops install it.
+        QVERIFY(GtkThemeFolders::install(QStringLiteral("Adwaita-dark")));
         m_bus = std::make_unique<PrivateSessionBus>();
         QVERIFY(!m_bus->address().isEmpty());
         m_caller = QDBusConnection::connectToBus(QString::fromUtf8(m_bus->address()),

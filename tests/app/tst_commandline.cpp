@@ -12,6 +12,7 @@
 #include "commandline/CommandLine.h"
 #include "app/DefaultsKeys.h"
 #include "platform/core/Bundle.h"
+#include "platform/desktop/LoginItems.h"
 #include "platform/instance/InstanceForwarding.h"
 #include "platform/storage/UserDefaults.h"
 #include "support/PrivateSessionBus.h"
@@ -289,11 +290,49 @@ private Q_SLOTS:
              {"XDG_CURRENT_DESKTOP: GNOME", "backend: GNOME",
               "org.gnome.desktop.interface color-scheme: 'default'",
               "portal org.freedesktop.appearance color-scheme: no portal answered",
-              "StatusNotifierWatcher: not on the session bus", "autostart/", "state: absent",
-              "D-Bus: no session bus", "result: make the desktop dark through the GNOME backend"}) {
+              "StatusNotifierWatcher: not on the session bus", "autostart/",
+              "run at login by: the desktop (GNOME)", "state: absent", "D-Bus: no session bus",
+              "result: make the desktop dark through the GNOME backend"}) {
             QVERIFY2(text.contains(QLatin1String(part)), qPrintable(part + ("\n" + text)));
         }
+        // GNOME runs the entries itself: systemd is not asked.
+        QVERIFY2(!text.contains(QLatin1String("xdg-desktop-autostart.target")), qPrintable(text));
         QCOMPARE(colorScheme(), QStringLiteral("'default'"));
+    }
+
+    // A compositor alone, with no systemd user manager on a bus: an entry would never run, so
+    // the report says what to add instead, whether or not the entry is there.
+    void diagnoseTellsWhatToAddWhereNothingRunsTheEntry_data() {
+        QTest::addColumn<bool>("entry");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("no entry") << false << "state: absent; this session would not run it.";
+        QTest::newRow("entry written") << true << "state: written, but not run by this session.";
+    }
+    void diagnoseTellsWhatToAddWhereNothingRunsTheEntry() {
+        QFETCH(bool, entry);
+        QFETCH(QString, state);
+        const QString helper = QString::fromLatin1(BuildSettings::helperIdentifier);
+        if (entry) {
+            QVERIFY(LoginItems::enable(helper, LoginItems::helperProgramPath()));
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("sway"));
+        const Run run = runProgram({QStringLiteral("--diagnose")}, environment);
+        if (entry) {
+            QVERIFY(LoginItems::disable(helper));
+        }
+        QCOMPARE(run.exitCode, 0);
+        const QString text = QString::fromUtf8(run.out);
+        for (const QString& part :
+             {QStringLiteral("xdg-desktop-autostart.target: no systemd user manager on the "
+                             "session bus"),
+              QStringLiteral("run at login by: nothing in this session"), state,
+              QStringLiteral("\u201cexec lumenswap\u201d")}) {
+            QVERIFY2(text.contains(part), qPrintable(part + u'\n' + text));
+        }
+        const qsizetype at = text.indexOf(QLatin1String("  state: "));
+        QVERIFY2(!text.mid(at, text.indexOf(u'\n', at) - at).contains(QLatin1String("enabled")),
+                 qPrintable(text));
     }
 
     // The switch needs nothing of the window and tray module; a start without the module says

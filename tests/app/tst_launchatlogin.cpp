@@ -2,11 +2,14 @@
 #include <QtTest>
 
 #include "AppTestSupport.h"
+#include "app/LaunchAtLogin.h"
 #include "platform/ui/MenuItem.h"
 #include "support/TestEnvironment.h"
 
 using Jobs = std::optional<QVariantList>;
 Q_DECLARE_METATYPE(Jobs)
+Q_DECLARE_METATYPE(SessionAutostart::Systemd)
+Q_DECLARE_METATYPE(LaunchAtLogin::Runner)
 
 class TestLaunchAtLogin : public QObject {
     Q_OBJECT
@@ -152,6 +155,107 @@ private Q_SLOTS:
         QFETCH(Jobs, jobs);
         QFETCH(bool, expected);
         QCOMPARE(AppDelegate::launchOnLoginIn(jobs, QStringLiteral("helper.id")), expected);
+    }
+
+    // Who runs the helper's entry: a desktop that runs autostart entries itself, else systemd's
+    // autostart target when it is active; systemd is asked only in the second case.
+    void runnerOfTheSession_data() {
+        using Systemd = SessionAutostart::Systemd;
+        using Runner = LaunchAtLogin::Runner;
+        QTest::addColumn<QString>("desktops");
+        QTest::addColumn<Systemd>("systemd");
+        QTest::addColumn<Runner>("runner");
+        QTest::addColumn<bool>("asked");
+        const QStringList desktops = {"GNOME",        "ubuntu:GNOME", "KDE",      "XFCE",
+                                      "X-Cinnamon",   "MATE",         "LXQt",     "LXDE",
+                                      "Budgie:GNOME", "Unity",        "Pantheon", "gnome"};
+        for (const QString& desktop : desktops) {
+            for (const Systemd systemd : {Systemd::Unreachable, Systemd::Active}) {
+                QTest::addRow("%s, systemd %s", qPrintable(desktop),
+                              systemd == Systemd::Active ? "active" : "unreachable")
+                    << desktop << systemd << Runner::Desktop << false;
+            }
+        }
+        for (const QString& compositor :
+             {QStringLiteral("sway"), QStringLiteral("i3"), QStringLiteral("Hyprland"),
+              QStringLiteral("river"), QString(), QStringLiteral("::"),
+              QStringLiteral("NotGNOME")}) {
+            const QByteArray name = compositor.isEmpty() ? "none named" : compositor.toUtf8();
+            QTest::addRow("%s, no systemd user manager", name.constData())
+                << compositor << Systemd::Unreachable << Runner::Nobody << true;
+            QTest::addRow("%s, autostart target not active", name.constData())
+                << compositor << Systemd::Inactive << Runner::Nobody << true;
+            QTest::addRow("%s, autostart target active", name.constData())
+                << compositor << Systemd::Active << Runner::Systemd << true;
+        }
+        QTest::newRow("a compositor before a desktop")
+            << "sway:GNOME" << Systemd::Unreachable << Runner::Desktop << false;
+    }
+    void runnerOfTheSession() {
+        QFETCH(QString, desktops);
+        QFETCH(SessionAutostart::Systemd, systemd);
+        QFETCH(LaunchAtLogin::Runner, runner);
+        QFETCH(bool, asked);
+        bool wasAsked = false;
+        QCOMPARE(LaunchAtLogin::runnerFor(desktops,
+                                          [&] {
+                                              wasAsked = true;
+                                              return systemd;
+                                          }),
+                 runner);
+        QCOMPARE(wasAsked, asked);
+    }
+
+    // Sway with no systemd user manager on a bus (the test's session bus is none): the enable
+    // item says why it cannot work instead of carrying a check mark, and choosing it says what
+    // to add; the disable item is there only while an entry is, to remove it.
+    void compositorWithoutAutostart() {
+        qputenv("XDG_CURRENT_DESKTOP", "sway");
+        Launch launch;
+        QVERIFY2(launch.loaded, qPrintable(launch.file.errorString()));
+        launch.finishPastAlert();
+        QAction* enable = launch.enableLaunchAtLoginItem();
+        QAction* disable = launch.disableLaunchAtLoginItem();
+        QCOMPARE(enable->text(), QStringLiteral("Launch at Login: not run by this session"));
+        QVERIFY(!enable->isCheckable());
+        QVERIFY(enable->isEnabled());
+        QVERIFY(!disable->isVisible());
+        QCOMPARE(marksUnopened(launch), QStringLiteral("none,none"));
+
+        QStringList told;
+        Alert::setTestResponder([&told](Alert& alert) {
+            told << alert.messageText() + u'\n' + alert.informativeText();
+            return int(Alert::FirstButton);
+        });
+        enable->trigger();
+        Alert::setTestResponder({});
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QStringLiteral("\u201cexec lumenswap\u201d")) &&
+                     told.first().contains(QStringLiteral("(sway)")) &&
+                     told.first().contains(QStringLiteral("xdg-desktop-autostart.target")),
+                 qPrintable(told.first()));
+        QVERIFY(!QFileInfo::exists(launch.loginEntry()));
+        QVERIFY(!enable->isCheckable());
+        QVERIFY(!launch.delegate->launchOnLogin());
+
+        // An entry from a session that ran it: the disable item removes it.
+        QVERIFY(LoginItems::enable(launch.delegate->helperName(), LoginItems::helperProgramPath()));
+        Launch withEntry;
+        withEntry.finishPastAlert();
+        QAction* remove = withEntry.disableLaunchAtLoginItem();
+        QVERIFY(remove->isVisible());
+        QVERIFY(!remove->isCheckable());
+        remove->trigger();
+        QVERIFY(!QFileInfo::exists(withEntry.loginEntry()));
+        QVERIFY(!remove->isVisible());
+
+        // On a desktop that runs the entries the interface file's title comes back.
+        qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+        withEntry.enableLaunchAtLoginItem()->trigger();
+        QCOMPARE(withEntry.enableLaunchAtLoginItem()->text(), QStringLiteral("Launch at Login"));
+        QCOMPARE(marksUnopened(withEntry), QStringLiteral("on,off"));
+        QVERIFY(withEntry.disableLaunchAtLoginItem()->isVisible());
+        withEntry.delegate->disableLaunchAtLogin(nullptr);
     }
 };
 

@@ -1,9 +1,8 @@
 #include <QCoreApplication>
 #include <QtTest>
 
-#include <QDBusConnection>
+#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 
 #include "platform/instance/SingleInstance.h"
 #include "support/OwnProcess.h"
@@ -16,84 +15,58 @@
 
 #include <csignal>
 
-namespace {
-
-// A panel's StatusNotifierWatcher with its host, in a thread of its own: the helper asks it
-// while this test's thread waits for the helper.
-class Watcher : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
-public:
-    bool hostRegistered() const { return true; }
-};
-
-}  // namespace
-
-// The login helper starts lumenswap once the tray is there, and not a second time.
+// The login helper starts lumenswap at once, with no tray on the desktop (lumenswap follows a
+// tray that comes later), and not a second time.
 class TestLoginHelper : public QObject {
     Q_OBJECT
 
     std::unique_ptr<PrivateSessionBus> m_bus;
-    QThread m_watcherThread;
-    Watcher m_watcher;
 
     static qint64 lockHolder() {
         return SingleInstance::holderPid(QString::fromLatin1(BuildSettings::bundleIdentifier));
     }
+    // The helper's exit status, or -1 when it did not end by itself within the bound.
     static int runHelper() {
         QProcess helper;
         helper.start(qEnvironmentVariable("LUMENSWAP_HELPER"), {});
-        if (!helper.waitForFinished(60000) || helper.exitStatus() != QProcess::NormalExit) {
+        if (!helper.waitForFinished(20000) || helper.exitStatus() != QProcess::NormalExit) {
+            helper.kill();
+            helper.waitForFinished();
             return -1;
         }
         return helper.exitCode();
     }
-    void setWatcher(bool present) {
-        QDBusConnection bus = QDBusConnection::connectToBus(
-            qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("tray"));
-        const QString name = QStringLiteral("org.kde.StatusNotifierWatcher");
-        const QString path = QStringLiteral("/StatusNotifierWatcher");
-        if (present) {
-            QVERIFY(bus.registerObject(path, &m_watcher, QDBusConnection::ExportAllProperties));
-            QVERIFY(bus.registerService(name));
-        } else {
-            QVERIFY(bus.unregisterService(name));
-            bus.unregisterObject(path);
-        }
-    }
 
 private Q_SLOTS:
     void initTestCase() {
+        // No tray of either kind: no X server, and nothing on the bus.
         qunsetenv("DISPLAY");
         qunsetenv("WAYLAND_DISPLAY");
         m_bus = std::make_unique<PrivateSessionBus>();
         QVERIFY(!m_bus->address().isEmpty());
-        m_watcher.moveToThread(&m_watcherThread);
-        m_watcherThread.start();
     }
 
     void cleanupTestCase() {
         if (const qint64 pid = lockHolder(); isProcessOfThisTest(pid)) {
             ::kill(pid_t(pid), SIGTERM);
         }
-        QDBusConnection::disconnectFromBus(QStringLiteral("tray"));
-        m_watcherThread.quit();
-        m_watcherThread.wait();
         m_bus.reset();
     }
 
-    void waitsForTheTrayThenStartsTheProgramOnce() {
-        QProcess helper;
-        helper.start(qEnvironmentVariable("LUMENSWAP_HELPER"), {});
-        QVERIFY(helper.waitForStarted());
+    void startsTheProgramWithoutATrayThenNotAgain() {
         QCOMPARE(lockHolder(), 0);
-        // The tray comes up after the helper started: the program follows it.
-        setWatcher(true);
-        QVERIFY(helper.waitForFinished(60000));
-        QCOMPARE(helper.exitCode(), 0);
+        QElapsedTimer clock;
+        clock.start();
+        // The helper used to wait up to 30 s for a tray here; it must not wait at all.
+        QCOMPARE(runHelper(), 0);
+        const qint64 helperEnded = clock.elapsed();
         QTRY_VERIFY_WITH_TIMEOUT(lockHolder() != 0, 20000);
+        qInfo(
+            "no tray: the helper ended %lld ms after it started, and lumenswap held its "
+            "instance lock %lld ms after it",
+            helperEnded, clock.elapsed());
         const qint64 first = lockHolder();
+        QVERIFY(isProcessOfThisTest(first));
 
         // Already running: the helper starts nothing.
         QCOMPARE(runHelper(), 0);

@@ -66,6 +66,12 @@ state() {
     esac
 }
 state_is() { [ "$(state)" = "$1" ]; }
+# The themes set_state names, installed for GTK 3 as their packages install them: a theme GTK
+# does not find would be switched as Adwaita.
+for theme in Adwaita-dark Mint-Y Mint-Y-Dark Greybird Greybird-dark; do
+    mkdir -p "$work/data/themes/$theme/gtk-3.0"
+    echo "/* $theme */" >"$work/data/themes/$theme/gtk-3.0/gtk.css"
+done
 # The portal's value for light: KDE's back end says "prefer light", GTK's "no preference".
 light_value=0
 [ "$desktop" = KDE ] && light_value=2

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Drives lumenswap on a private X server with no tray: its window stands in for the icon
-# and says why; the switch works from the window's button, from `lumenswap --toggle` and
-# over D-Bus; a second launch shows the hidden window; a switch that fails says why; and
-# the icon appears once a tray does.
+# and says why, in place of the first-run alert; the switch works from the window's button,
+# from `lumenswap --toggle` and over D-Bus; a second launch shows the hidden window; a switch
+# that fails says why; and the icon appears once a tray does.
 #
 # Usage: no_tray.sh <path to the lumenswap binary>
 set -euo pipefail
@@ -45,9 +45,12 @@ no_window() { [ -z "$(app_windows "$1")" ]; }
 
 # --- Launch: the window and the message ----------------------------------------------------
 
-step "launching with no tray: after the first-run alert, the window stands in for the icon"
-launch_past_alert
+step "launching with no tray: the window stands in for the icon, with no first-run alert"
+start_app
+pid=$started
 wait_for 20 "the main window" find_main_window "$pid"
+# The alert would point at an icon that is not there, and hold the window's button.
+wait_quietly 3 find_alert "$pid" && fail "the first-run alert showed without a tray"
 wait_for 20 "the main window to be drawn" painted "$main_window"
 grep -q "no tray on this desktop" "$work/lumenswap.log" ||
     fail "standard error does not say there is no tray"
@@ -124,10 +127,6 @@ mkdir -p "$work/no-schemas"
     "$app") >>"$work/lumenswap.log" 2>&1 &
 pid=$!
 app_pids+=("$pid")
-wait_for 20 "the first-run alert" find_alert "$pid"
-xdotool windowfocus --sync "$alert"
-xdotool key Return
-wait_for 20 "the first-run alert to close" no_alert "$pid"
 wait_for 20 "the main window" find_main_window "$pid"
 xdotool windowfocus --sync "$main_window"
 xdotool key space

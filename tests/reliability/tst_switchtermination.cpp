@@ -6,6 +6,7 @@
 #include "platform/core/Bundle.h"
 #include "platform/instance/InstanceForwarding.h"
 #include "platform/storage/UserDefaults.h"
+#include "support/GtkThemeFolders.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_bin.isValid());
         UserDefaults::standard().setBool(true, DefaultsKeys::alertSuppression);
+        // Adwaita pairs only where GTK 3 finds Adwaita-dark, as Debian's desktops install it.
+        QVERIFY(GtkThemeFolders::install(QStringLiteral("Adwaita-dark")));
         // xfconf-query for one property, kept in a file, half a second a call.
         QVERIFY(StandIn::install(
             m_bin.path(), QStringLiteral("xfconf-query"),

@@ -4,6 +4,7 @@
 #include "ProgramUnderLimits.h"
 #include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/tst_appearance_keyfile.h"
+#include "support/GtkThemeFolders.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY(QFileInfo(ProgramUnderLimits::program()).isExecutable());
         qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+        // The legacy theme follows where GTK 3 finds Adwaita-dark, as GNOME installs it.
+        QVERIFY(GtkThemeFolders::install(QStringLiteral("Adwaita-dark")));
     }
 
     void refusedRecordIsDropped() {

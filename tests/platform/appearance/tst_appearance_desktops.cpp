@@ -3,6 +3,7 @@
 #include "platform/appearance/GSettingsKey.h"
 #include "platform/appearance/tst_appearance_keyfile.h"
 #include "platform/script/AppleScript.h"
+#include "support/GtkThemeFolders.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,19 @@ private:
             .isValid();
     }
 
+    static QString adwaitaDarkFolder() {
+        return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/themes/Adwaita-dark");
+    }
+
 private Q_SLOTS:
+    // The themes the rows name, installed for GTK 3 as their packages install them.
+    void initTestCase() {
+        QVERIFY(GtkThemeFolders::installAll(
+            {QStringLiteral("Adwaita-dark"), QStringLiteral("Menta"), QStringLiteral("BlackMATE"),
+             QStringLiteral("Mint-Y-Darker-Aqua"), QStringLiteral("Mint-Y-Dark-Lime"),
+             QStringLiteral("mint-y")}));
+    }
+
     // First, while the keyfile does not exist: the schema's own default is in force.
     void toggleFromSchemaDefault() {
         const QString toggled = QStringLiteral(LUMENSWAP_DEFAULT_TOGGLED);
@@ -86,6 +99,42 @@ private Q_SLOTS:
                  qPrintable(reason));
         QCOMPARE(storedTheme(), InterfaceKeyfile::quoted(theme));
         QCOMPARE(liveTheme(), theme);
+    }
+
+    // GTK draws Adwaita for a name it does not find: the theme switches as Adwaita's, and the
+    // second switch puts the name back.
+    void themeGtkDoesNotFindSwitchesAsAdwaita() {
+        seed(QStringLiteral("Xfce"));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVariantMap errorInfo;
+        QVERIFY2(toggle(&errorInfo), qPrintable(errorInfo.value("errorBriefMessage").toString()));
+        QCOMPARE(storedTheme(), InterfaceKeyfile::quoted(QStringLiteral("Adwaita-dark")));
+        QVERIFY2(toggle(&errorInfo), qPrintable(errorInfo.value("errorBriefMessage").toString()));
+        QCOMPARE(storedTheme(), InterfaceKeyfile::quoted(QStringLiteral("Xfce")));
+    }
+
+    // Without Adwaita-dark installed GTK 3 would draw Adwaita for it too: the pair is not
+    // switched, and the reason names the missing theme.
+    void adwaitaWithoutItsDarkPartner_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("Adwaita") << "Adwaita";
+        QTest::newRow("a theme GTK does not find") << "Xfce";
+    }
+    void adwaitaWithoutItsDarkPartner() {
+        QFETCH(QString, theme);
+        QVERIFY(QDir(adwaitaDarkFolder()).removeRecursively());
+        seed(theme);
+        QVariantMap errorInfo;
+        const bool switched = toggle(&errorInfo);
+        QVERIFY(GtkThemeFolders::install(QStringLiteral("Adwaita-dark")));
+        QVERIFY(!switched);
+        const QString reason = errorInfo.value("errorBriefMessage").toString();
+        QVERIFY2(
+            reason.contains(theme) && reason.contains(QStringLiteral("\u201cAdwaita-dark\u201d")),
+            qPrintable(reason));
+        QCOMPARE(storedTheme(), InterfaceKeyfile::quoted(theme));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/appearance/Appearance.h"
 #include "platform/appearance/tst_appearance_keyfile.h"
 #include "platform/script/AppleScript.h"
+#include "support/GtkThemeFolders.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,9 @@ private Q_SLOTS:
     void initTestCase() {
         // Before anything in this process opens GSettings, so no reload is involved.
         QVERIFY(InterfaceKeyfile::write(keyfile(), {}, QStringLiteral("Yaru-blue")));
+        QVERIFY(
+            GtkThemeFolders::installAll({QStringLiteral("Yaru-blue"),
+                                         QStringLiteral("Yaru-blue-dark"), QStringLiteral("Arc")}));
     }
 
     void themePairCarriesTheAppearance() {

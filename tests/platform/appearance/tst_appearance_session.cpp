@@ -3,9 +3,11 @@
 #include "platform/appearance/Appearance.h"
 #include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/GSettingsKey.h"
+#include "platform/appearance/GtkTheme.h"
 #include "platform/core/Notices.h"
 #include "platform/appearance/PortalAppearance.h"
 #include "support/DesktopSession.h"
+#include "support/GtkThemeFolders.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -99,6 +101,14 @@ private Q_SLOTS:
         QVERIFY(PortalAppearance::colorScheme().has_value());
         QVERIFY(m_listener.listen());
         Notices::setTestPresenter([this](const Notices::Notice& notice) { m_told << notice; });
+        // The themes the rows name, installed for GTK 3 as their packages install them.
+        QVERIFY(GtkThemeFolders::installAll(
+            {QStringLiteral("Adwaita-dark"), QStringLiteral("Yaru"), QStringLiteral("Yaru-dark"),
+             QStringLiteral("Yaru-blue"), QStringLiteral("Yaru-blue-dark"), QStringLiteral("Arc"),
+             QStringLiteral("Mint-Y"), QStringLiteral("Mint-Y-Dark"), QStringLiteral("Mint-Y-Aqua"),
+             QStringLiteral("Mint-Y-Dark-Aqua"), QStringLiteral("Menta")}));
+        QVERIFY2(!GtkTheme::isAvailable(QStringLiteral("Xfce")),
+                 "this system installs a GTK 3 theme named Xfce");
     }
     void cleanupTestCase() {
         Notices::setTestPresenter({});
@@ -137,6 +147,11 @@ private Q_SLOTS:
                                                    << "Arc"
                                                    << "prefer-dark"
                                                    << "Arc" << none;
+            // A name GTK does not find is drawn as Adwaita, and switched as Adwaita is.
+            QTest::newRow("theme GTK does not find") << "default"
+                                                     << "Xfce"
+                                                     << "prefer-dark"
+                                                     << "Adwaita-dark" << none;
         } else if (kDesktop == QLatin1String("X-Cinnamon")) {
             QTest::newRow("light") << "default"
                                    << "Mint-Y"
@@ -160,6 +175,10 @@ private Q_SLOTS:
                                                    << "prefer-dark"
                                                    << "Arc"
                                                    << "appearance:no-partner:Arc";
+            QTest::newRow("theme GTK does not find") << "default"
+                                                     << "Xfce"
+                                                     << "prefer-dark"
+                                                     << "Adwaita-dark" << none;
         } else if (kDesktop == QLatin1String("MATE")) {
             QTest::newRow("light: MATE's default Menta") << "default"
                                                          << "Menta"
@@ -178,6 +197,10 @@ private Q_SLOTS:
                                                                      << "Adwaita-dark"
                                                                      << "default"
                                                                      << "Adwaita" << none;
+            QTest::newRow("theme GTK does not find") << "default"
+                                                     << "Xfce"
+                                                     << "prefer-dark"
+                                                     << "Adwaita-dark" << none;
         } else {
             // No backend: the color-scheme key alone; GNOME's legacy theme stays.
             QTest::newRow("light") << "default"

@@ -2,9 +2,11 @@
 #include "platform/script/AppleScript.h"
 #include "platform/appearance/AppearanceMemory.h"
 #include "platform/appearance/GSettingsKey.h"
+#include "platform/appearance/GtkTheme.h"
 #include "platform/core/Notices.h"
 #include "platform/appearance/PortalAppearance.h"
 #include "support/DesktopSession.h"
+#include "support/GtkThemeFolders.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -105,6 +107,13 @@ private Q_SLOTS:
         QVERIFY(PortalAppearance::colorScheme().has_value());
         QVERIFY(m_listener.listen());
         Notices::setTestPresenter([this](const Notices::Notice& notice) { m_told << notice; });
+        // The themes the rows name, installed for GTK 3 as their packages install them; Xfce's
+        // own default name "Xfce" has no GTK 3 theme, so GTK draws Adwaita for it.
+        QVERIFY(GtkThemeFolders::installAll(
+            {QStringLiteral("Adwaita-dark"), QStringLiteral("Greybird"),
+             QStringLiteral("Greybird-dark"), QStringLiteral("Numix")}));
+        QVERIFY2(!GtkTheme::isAvailable(QStringLiteral("Xfce")),
+                 "this system installs a GTK 3 theme named Xfce");
     }
     void cleanupTestCase() {
         Notices::setTestPresenter({});
@@ -142,6 +151,11 @@ private Q_SLOTS:
         QTest::newRow("missing again") << kMissing << "default"
                                        << "Adwaita-dark"
                                        << "prefer-dark" << false;
+        // Debian 12's Xfce default: switched as the Adwaita that GTK draws for it, and back.
+        QTest::newRow("theme GTK does not find") << "Xfce"
+                                                 << "default"
+                                                 << "Adwaita-dark"
+                                                 << "prefer-dark" << false;
         QTest::newRow("theme without partner") << "Numix"
                                                << "default"
                                                << "Numix"

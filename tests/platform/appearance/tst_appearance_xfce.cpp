@@ -4,6 +4,7 @@
 #include "platform/appearance/tst_appearance_keyfile.h"
 #include "platform/appearance/tst_appearance_stand_in.h"
 #include "platform/script/AppleScript.h"
+#include "support/GtkThemeFolders.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,8 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_bin.isValid());
+        // Adwaita pairs only where GTK 3 finds Adwaita-dark, as Debian's desktops install it.
+        QVERIFY(GtkThemeFolders::install(QStringLiteral("Adwaita-dark")));
         qputenv("PATH", QFile::encodeName(m_bin.path()));
         DesktopCommand::setTimeout(std::chrono::milliseconds(300));
     }

@@ -1,6 +1,7 @@
 #include "platform/appearance/tst_appearance_keyfile.h"
 #include "platform/script/AppleScript.h"
 #include "platform/script/ScriptSyntax.h"
+#include "support/GtkThemeFolders.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,8 @@ private Q_SLOTS:
         const QString source = toggleScript();
         QCOMPARE(source.size(), 284);
         QVERIFY(!QFile::exists(keyfile()));
+        // The legacy theme follows where GTK 3 finds Adwaita-dark, as GNOME installs it.
+        QVERIFY(GtkThemeFolders::install(QStringLiteral("Adwaita-dark")));
 
         QVariantMap errorInfo;
         QCOMPARE(AppleScript(source).executeAndReturnError(&errorInfo), QVariant(true));
