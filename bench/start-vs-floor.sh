@@ -188,6 +188,9 @@ idle_section() {
     dark=$(date -u -d '+12 hours' +%H:%M)
     sed "s|<key>AlertSuppression</key>|<key>ScheduleMode</key><integer>1</integer><key>ScheduleDarkTime</key><string>$dark</string><key>ScheduleLightTime</key><string>$(date -u -d '+18 hours' +%H:%M)</string><key>AlertSuppression</key>|" \
         "$work/schedule-off.plist" >"$plist"
+    local next
+    next=$(in_session env TZ=UTC "$program" --schedule | grep '^next switch') ||
+        fail "the schedule did not come on: $(in_session env TZ=UTC "$program" --schedule 2>&1)"
     rm -f "$work/runtime"/*.lock
     on=$(idle_run "$program")
     cp "$work/schedule-off.plist" "$plist"
@@ -195,6 +198,7 @@ idle_section() {
     echo "wake-ups over ${IDLE_SECONDS:-60} s of doing nothing (context switches, all threads)"
     printf '  %-34s %s\n' "lumenswap, schedule off" "$off" "lumenswap, schedule on" "$on" \
         "floor (bare Qt tray program)" "$floor_count"
+    echo "  (schedule on: $next)"
 }
 
 for section in "${sections[@]}"; do
