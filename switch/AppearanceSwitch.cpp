@@ -13,9 +13,9 @@ namespace AppearanceSwitch {
 
 namespace {
 
-// Longer than any switch takes (a desktop tool is ended after 5 s, and a switch runs it a few
+// Longer than any switch takes (a desktop tool is ended after 10 s, and a switch runs it a few
 // times), short enough that a stuck one does not hold the others for good.
-constexpr std::chrono::milliseconds kLockTimeout{20000};
+constexpr std::chrono::milliseconds kLockTimeout{30000};
 
 // The menu item's switch, as the menu has always run it: five lines, each indented by 35
 // spaces, no line feed after the last.

@@ -18,7 +18,9 @@ struct Output {
     QString standardError;  // its first kMaxOutputBytes; the rest is read and dropped
 };
 
-inline constexpr std::chrono::milliseconds kDefaultTimeout{5000};
+// A working tool answers in well under a second; a machine busy with a build can make its
+// first start take several. Only a tool that hangs comes near this.
+inline constexpr std::chrono::milliseconds kDefaultTimeout{10000};
 // No answer of a desktop's tool comes near this; a longer one is not used.
 inline constexpr qsizetype kMaxOutputBytes = 64 * 1024;
 

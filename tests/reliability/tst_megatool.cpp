@@ -117,7 +117,7 @@ private Q_SLOTS:
             << "";
         QTest::newRow("forks a child and hangs")
             << QByteArray("sleep 600 &\necho $! >> \"$pids\"\nexec sleep 600")
-            << QByteArray("exit 0") << 1 << "did not answer within 5 seconds";
+            << QByteArray("exit 0") << 1 << "did not answer within 10 seconds";
     }
     void toggleStaysBounded() {
         QFETCH(QByteArray, each);
