@@ -137,6 +137,15 @@ void AppDelegate::followStatusItem(bool shown) {
         m_presenceLabel->setText(shown ? m_presenceWithTray : message);
     }
     if (shown) {
+        // A tray that came after the window stood in for it (a panel that starts after the
+        // login's autostart entries): the icon takes over, as on a start with a tray.
+        if (m_standingIn) {
+            m_standingIn = false;
+            if (QWidget* window = ApplicationObject::shared().mainWindow()) {
+                window->hide();
+            }
+            trasformToBackgroundApp(nullptr);
+        }
         return;
     }
     if (!m_toldNoTray) {
@@ -149,6 +158,7 @@ void AppDelegate::followStatusItem(bool shown) {
                                                      "stands in for the icon")));
     }
     presentApplication();
+    m_standingIn = true;
 }
 
 void AppDelegate::registerService() {
@@ -156,8 +166,11 @@ void AppDelegate::registerService() {
     if (!service->registerOn(QDBusConnection::sessionBus(), Bundle::main().bundleIdentifier())) {
         return;
     }
-    connect(service.get(), &AppearanceService::activationRequested, this,
-            &AppDelegate::presentApplication);
+    // Asked for, the window stays when a tray comes.
+    connect(service.get(), &AppearanceService::activationRequested, this, [this] {
+        m_standingIn = false;
+        presentApplication();
+    });
     m_service = std::move(service);
 }
 

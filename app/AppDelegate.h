@@ -123,6 +123,7 @@ private:
     QPointer<QLabel> m_presenceLabel;
     QString m_presenceWithTray;
     bool m_toldNoTray = false;
+    bool m_standingIn = false;  // the window is up only because there is no icon
     std::unique_ptr<AppearanceController> m_appearance;
     std::unique_ptr<AppearanceService> m_service;
     std::unique_ptr<Schedule> m_schedule;

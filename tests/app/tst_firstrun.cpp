@@ -121,10 +121,13 @@ private Q_SLOTS:
             QVERIFY2(said.contains(QStringLiteral("no tray")), qPrintable(said));
             QVERIFY(
                 !UserDefaults::standard().objectForKey(DefaultsKeys::alertSuppression).isValid());
-            window->hide();
+
+            // A tray that comes later takes over from the window.
+            setTray();
+            QTRY_VERIFY(first.delegate->statusItem()->isShownByDesktop());
+            QTRY_VERIFY(!window->isVisible());
         }
 
-        setTray();
         Launch second;
         second.finish(answer(&seen, second.delegate, false));
         QCOMPARE(seen.count, 1);
