@@ -1,6 +1,7 @@
 #include "platform/ui/StatusBar.h"
 
 #include "platform/core/Bundle.h"
+#include "platform/ui/BarBackground.h"
 #include "platform/ui/StatusNotifierItem.h"
 #include "platform/ui/TrayAvailability.h"
 #include "platform/ui/TrayIcon.h"
@@ -94,6 +95,18 @@ void StatusItem::followTray() {
                     });
         }
     }
+    // Under sway or i3 the bar's own colours say which panel it is.
+    if ((m_item || m_trayIcon) && !m_bar) {
+        m_bar = std::make_unique<BarBackground>();
+        connect(m_bar.get(), &BarBackground::answered, this,
+                [this](std::optional<QColor> background) {
+                    if (background) {
+                        m_barPanel = TrayIcon::panelOfBackground(*background);
+                        showIcon();
+                    }
+                });
+        m_bar->ask();
+    }
     showIcon();
     const bool shown =
         !m_image.isNull() && ((m_item && tray == TrayAvailability::Tray::StatusNotifier) ||
@@ -109,7 +122,7 @@ void StatusItem::showIcon() {
     if (!m_item && !m_trayIcon) {
         return;
     }
-    std::optional<TrayIcon::Panel> read;
+    std::optional<TrayIcon::Panel> read = m_barPanel;
     if (m_trayIcon && m_tray->state().x11TrayForeground) {
         read = TrayIcon::panelBehindForeground(*m_tray->state().x11TrayForeground);
     }

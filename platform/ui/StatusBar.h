@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class BarBackground;
 class QSystemTrayIcon;
 class StatusNotifierItem;
 class TrayAvailability;
@@ -23,7 +24,8 @@ class TrayAvailability;
 // A mask image (QIcon::isMask) is drawn for the panel (TrayIcon): StatusNotifierItem hosts are
 // given the bundle's icons/<identifier>-<light|dark>-panel-symbolic glyph by name, which most
 // of them recolour, and its pixels; an X11 tray gets the pixels. The panel's colour is read
-// where the tray tells it, else it follows desktopDark.
+// where the tray tells it (an X11 tray's icon colours, the bar's colours under sway or i3),
+// else it follows desktopDark.
 class StatusItem : public QObject {
     Q_OBJECT
 public:
@@ -69,6 +71,8 @@ private:
     // icon is made, and never again.
     std::unique_ptr<StatusNotifierItem> m_item;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
+    std::unique_ptr<BarBackground> m_bar;
+    std::optional<TrayIcon::Panel> m_barPanel;
     std::optional<TrayIcon::Panel> m_shownPanel;
     qint64 m_shownImage = 0;
     bool m_shown = false;

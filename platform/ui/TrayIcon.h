@@ -25,6 +25,9 @@ QIcon forPanel(const QIcon& image, Panel panel);
 // for in _NET_SYSTEM_TRAY_COLORS) stands on a dark panel.
 Panel panelBehindForeground(const QColor& foreground);
 
+// The panel of a background colour (the bar's that sway or i3 draws, BarBackground).
+Panel panelOfBackground(const QColor& background);
+
 // Where the panel cannot be read, it is taken to follow the desktop's appearance; with nothing
 // known, a dark panel (the top bars of GNOME, swaybar, waybar and i3bar are dark).
 Panel panelFor(std::optional<Panel> read, std::optional<bool> desktopDark);

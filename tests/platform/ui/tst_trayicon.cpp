@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "platform/ui/BarBackground.h"
 #include "platform/ui/TrayIcon.h"
 #include "support/TestEnvironment.h"
 
@@ -158,6 +159,44 @@ private Q_SLOTS:
         const QIcon picture(pixmap);
         QCOMPARE(TrayIcon::forPanel(picture, Panel::Dark).cacheKey(), picture.cacheKey());
         QVERIFY(TrayIcon::forPanel(QIcon(), Panel::Light).isNull());
+    }
+
+    // What sway and i3 answer to GET_BAR_CONFIG: the bars' ids, then one bar's settings.
+    void barBackground_data() {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("background");  // empty: none
+        QTest::newRow("swaybar's default") << QByteArray(
+                                                  "{\"id\":\"bar-0\",\"colors\":{\"background\":\"#"
+                                                  "000000ff\",\"statusline\":\"#ffffffff\"}}")
+                                           << "#000000";
+        QTest::newRow("a light bar, no alpha")
+            << QByteArray("{\"id\":\"bar-0\",\"colors\":{\"background\":\"#f0f0f0\"}}")
+            << "#f0f0f0";
+        QTest::newRow("drawn by waybar")
+            << QByteArray(
+                   "{\"swaybar_command\":\"waybar\",\"colors\":{\"background\":\"#000000ff\"}}")
+            << "";
+        QTest::newRow("swaybar by its path")
+            << QByteArray(
+                   "{\"swaybar_command\":\"/usr/bin/"
+                   "swaybar\",\"colors\":{\"background\":\"#ffffff\"}}")
+            << "#ffffff";
+        QTest::newRow("no colours") << QByteArray("{\"id\":\"bar-0\"}") << "";
+        QTest::newRow("a colour name")
+            << QByteArray("{\"colors\":{\"background\":\"black\"}}") << "";
+        QTest::newRow("not JSON") << QByteArray("{") << "";
+    }
+    void barBackground() {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, background);
+        const std::optional<QColor> read = BarBackground::background(config);
+        QCOMPARE(read ? read->name() : QString(), background);
+    }
+
+    void firstBar() {
+        QCOMPARE(BarBackground::firstBar("[\"bar-0\",\"bar-1\"]"), QByteArray("bar-0"));
+        QCOMPARE(BarBackground::firstBar("[]"), QByteArray());
+        QCOMPARE(BarBackground::firstBar("{}"), QByteArray());
     }
 
     void panelChoice_data() {
