@@ -65,19 +65,7 @@ QIcon forPanel(const QIcon& image, Panel panel) {
     if (image.isNull() || !image.isMask()) {
         return image;
     }
-    const QColor colour = glyphColour(panel);
-    QIcon drawn;
-    for (const QSize& size : image.availableSizes()) {
-        QImage pixels =
-            image.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        // The mask's coverage kept, its colour replaced.
-        QPainter painter(&pixels);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(pixels.rect(), colour);
-        painter.end();
-        drawn.addPixmap(QPixmap::fromImage(pixels));
-    }
-    return drawn;
+    return QIcon(new TintedIconEngine(image, glyphColour(panel)));
 }
 
 Panel panelBehindForeground(const QColor& foreground) {
