@@ -46,6 +46,8 @@ AppDelegate::AppDelegate()
     : m_appearance(std::make_unique<AppearanceController>()),
       m_menuIcn(Bundle::imageNamed(QStringLiteral("menu-icon"))),
       m_helperName(QString::fromLatin1(BuildSettings::helperIdentifier)) {
+    // One colour on transparency: the tray draws it to suit its panel.
+    m_menuIcn.setIsMask(true);
     connect(m_appearance.get(), &AppearanceController::switchFinished, this,
             &AppDelegate::appearanceSwitchFinished);
     connect(this, &MVAppDelegateBase::prefWindowChanged, this, &AppDelegate::attachSchedulePanel);
@@ -89,9 +91,45 @@ void AppDelegate::installStatusItem() {
     // Checked before the host first reads the menu, not only when it opens.
     validateStatusMenu();
     m_statusItem->setMenu(m_statusMenu);
+    showAppearanceInStatusItem(std::nullopt);
     m_statusItem->setImage(m_menuIcn);
     connect(m_statusItem.get(), &StatusItem::shownByDesktopChanged, this,
             &AppDelegate::followStatusItem);
+    // A host that cannot show the menu, where the toolkit may not pop it up: the window has
+    // the same switch.
+    connect(m_statusItem.get(), &StatusItem::menuUnavailable, this,
+            &AppDelegate::presentApplication);
+    connect(m_appearance.get(), &AppearanceController::darkChanged, this,
+            [this](bool dark) { showAppearanceInStatusItem(dark); });
+}
+
+std::pair<QString, QString> AppDelegate::statusToolTip(std::optional<bool> dark,
+                                                       const QString& switchTitle) {
+    const QString click = QStringLiteral("Click for the menu: %1 switches ").arg(switchTitle);
+    if (!dark) {
+        return {QApplication::applicationDisplayName(),
+                click + QStringLiteral("between dark and light")};
+    }
+    return *dark ? std::pair{QStringLiteral("Dark appearance"), click + QStringLiteral("to light")}
+                 : std::pair{QStringLiteral("Light appearance"), click + QStringLiteral("to dark")};
+}
+
+// The tool tip names the appearance, and a mask image is drawn for a panel that follows it
+// where the panel's own colour cannot be read.
+void AppDelegate::showAppearanceInStatusItem(std::optional<bool> dark) {
+    QString switchTitle = QStringLiteral("Switch Appearance Mode");
+    if (m_statusMenu) {
+        for (QAction* action : m_statusMenu->actions()) {
+            if (MenuItem::action(action) == QLatin1String("switchMode:")) {
+                switchTitle = action->text().remove(u'&');
+            }
+        }
+    }
+    const auto [title, text] = statusToolTip(dark, switchTitle);
+    m_statusItem->setToolTip(title, text);
+    if (dark) {
+        m_statusItem->setDesktopDark(*dark);
+    }
 }
 
 void AppDelegate::validateStatusMenu() {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The application's delegate: the status item and its menu, the appearance toggle, the
 // first-run alert.
@@ -78,6 +79,10 @@ public:
     // What the main window says when the status item cannot be seen (no tray, or no
     // image to show in it), with the other ways to switch; empty while it is seen.
     static QString presenceMessage(bool shown, bool hasTray, const QString& serviceName);
+    // The status item's tool tip, title and line: the appearance, when it is known, and what
+    // the menu's switch item (titled switchTitle) does.
+    static std::pair<QString, QString> statusToolTip(std::optional<bool> dark,
+                                                     const QString& switchTitle);
 
     // Whether the user's autostart entries hold an enabled entry for the helper.
     bool checkLaunchOnLogin() const;
@@ -110,6 +115,7 @@ Q_SIGNALS:
 private:
     void installStatusItem();
     void validateStatusMenu();
+    void showAppearanceInStatusItem(std::optional<bool> dark);
     void followStatusItem(bool shown);
     void registerService();
     void startSchedule();

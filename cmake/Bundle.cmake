@@ -18,3 +18,17 @@ configure_file(${CMAKE_SOURCE_DIR}/app/Info.plist.in ${LUMENSWAP_BUNDLE_DIR}/Inf
 # The login helper's entry, named by its identifier.
 configure_file(${CMAKE_SOURCE_DIR}/app/helper/LoginItem.desktop.in
                ${LUMENSWAP_BUNDLE_DIR}/LoginItems/${LUMENSWAP_HELPER_ID}.desktop @ONLY)
+
+# The tray glyph for StatusNotifierItem hosts, once for each kind of panel: the same icon with
+# the stylesheet's text colour set for a light panel (dark) and for a dark one (light). Hosts
+# that recolour icons paint either to suit; those that draw icons as they are (swaybar) draw
+# the one named for their panel (platform/ui/TrayIcon.h).
+file(READ ${CMAKE_SOURCE_DIR}/app/images/menu-icon.svg LUMENSWAP_TRAY_GLYPH)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/images/menu-icon.svg)
+foreach(panel_text IN ITEMS "light;#232629" "dark;#eff0f1")
+    list(GET panel_text 0 panel)
+    list(GET panel_text 1 text)
+    string(REPLACE "color:#232629;" "color:${text};" glyph "${LUMENSWAP_TRAY_GLYPH}")
+    file(CONFIGURE OUTPUT ${LUMENSWAP_BUNDLE_DIR}/icons/${LUMENSWAP_BUNDLE_ID}-${panel}-panel-symbolic.svg
+         CONTENT "${glyph}" @ONLY)
+endforeach()

@@ -35,7 +35,8 @@ foreach(size 16 22 24 32 48 64 128 256)
 endforeach()
 install(FILES ${LUMENSWAP_ICON_SOURCE} DESTINATION ${LUMENSWAP_ICON_DIR}/scalable/apps
         RENAME ${LUMENSWAP_BUNDLE_ID}.svg)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/lumenswap-symbolic.svg
+# The tray's own glyph, drawn in the text colour of the colour scheme, is the symbolic icon.
+install(FILES ${CMAKE_SOURCE_DIR}/app/images/menu-icon.svg
         DESTINATION ${LUMENSWAP_ICON_DIR}/symbolic/apps RENAME ${LUMENSWAP_BUNDLE_ID}-symbolic.svg)
 
 # The manual page, compressed as Debian ships them (no name or time stamp in the gzip

@@ -15,6 +15,7 @@
 #include <xcb/xfixes.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -59,6 +60,7 @@ void readWatcher(TrayAvailability::State& state) {
 struct TrayAvailability::X11Watch {
     xcb_connection_t* connection = nullptr;
     xcb_atom_t selection = XCB_ATOM_NONE;
+    xcb_atom_t colours = XCB_ATOM_NONE;
     int screenNumber = 0;
     xcb_window_t root = XCB_WINDOW_NONE;
     uint8_t xfixesEvent = 0;
@@ -83,14 +85,47 @@ struct TrayAvailability::X11Watch {
         }
         root = screens.data->root;
         const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber);
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()),
-            nullptr);
-        if (atom) {
-            selection = atom->atom;
-            std::free(atom);
+        static constexpr char kColours[] = "_NET_SYSTEM_TRAY_COLORS";
+        const xcb_intern_atom_cookie_t selectionCookie =
+            xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData());
+        const xcb_intern_atom_cookie_t coloursCookie =
+            xcb_intern_atom(connection, 0, uint16_t(sizeof kColours - 1), kColours);
+        for (auto [cookie, atom] :
+             {std::pair{selectionCookie, &selection}, std::pair{coloursCookie, &colours}}) {
+            if (xcb_intern_atom_reply_t* reply =
+                    xcb_intern_atom_reply(connection, cookie, nullptr)) {
+                *atom = reply->atom;
+                std::free(reply);
+            }
         }
         return selection != XCB_ATOM_NONE;
+    }
+
+    // Twelve cardinals: red, green and blue of the normal, error, warning and success colours,
+    // 16 bits each. Only the normal colour is read.
+    std::optional<QColor> foreground(quint32 owner) const {
+        if (!owner || colours == XCB_ATOM_NONE) {
+            return std::nullopt;
+        }
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, owner, colours, XCB_ATOM_CARDINAL, 0, 12),
+            nullptr);
+        std::optional<QColor> colour;
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 12) {
+            const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+            colour = QColor::fromRgba64(quint16(value[0]), quint16(value[1]), quint16(value[2]));
+        }
+        std::free(reply);
+        return colour;
+    }
+
+    // The tray may change its colours with the theme: it says so on its owner window.
+    void watchOwner(quint32 owner) {
+        if (owner) {
+            const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(connection, owner, XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(connection);
+        }
     }
 
     quint32 owner() const {
@@ -129,9 +164,6 @@ struct TrayAvailability::X11Watch {
 };
 
 TrayAvailability::Tray TrayAvailability::trayFor(const State& state, const QString& platformName) {
-    if (platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal")) {
-        return Tray::None;
-    }
     if (state.watcher && state.hostRegistered) {
         return Tray::StatusNotifier;
     }
@@ -151,6 +183,7 @@ TrayAvailability::State TrayAvailability::probe() {
     if (x11.open()) {
         state.x11Display = true;
         state.x11TrayOwner = x11.owner();
+        state.x11TrayForeground = x11.foreground(state.x11TrayOwner);
     }
     readWatcher(state);
     return state;
@@ -176,6 +209,8 @@ void TrayAvailability::watchX11() {
     connect(m_x11->notifier.get(), &QSocketNotifier::activated, this,
             &TrayAvailability::refreshX11);
     m_state.x11TrayOwner = m_x11->owner();
+    m_state.x11TrayForeground = m_x11->foreground(m_state.x11TrayOwner);
+    m_x11->watchOwner(m_state.x11TrayOwner);
 }
 
 // The watcher coming and going, and its hosts registering and leaving.
@@ -236,26 +271,38 @@ void TrayAvailability::refreshWatcher() {
 
 void TrayAvailability::refreshX11() {
     bool ownerChanged = false;
+    bool coloursChanged = false;
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_x11->connection)) {
-        ownerChanged = ownerChanged || (event->response_type & 0x7f) == m_x11->xfixesEvent;
+        const uint8_t type = event->response_type & 0x7f;
+        ownerChanged = ownerChanged || type == m_x11->xfixesEvent;
+        coloursChanged =
+            coloursChanged ||
+            (type == XCB_PROPERTY_NOTIFY &&
+             reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == m_x11->colours);
         std::free(event);
     }
     if (xcb_connection_has_error(m_x11->connection)) {
         m_x11->notifier->setEnabled(false);
         State next = m_state;
         next.x11TrayOwner = 0;
+        next.x11TrayForeground.reset();
         update(next);
         return;
     }
-    if (ownerChanged) {
+    if (ownerChanged || coloursChanged) {
         State next = m_state;
         next.x11TrayOwner = m_x11->owner();
+        next.x11TrayForeground = m_x11->foreground(next.x11TrayOwner);
+        if (next.x11TrayOwner != m_state.x11TrayOwner) {
+            m_x11->watchOwner(next.x11TrayOwner);
+        }
         update(next);
     }
 }
 
 void TrayAvailability::update(const State& state) {
     const bool differs = state.x11TrayOwner != m_state.x11TrayOwner ||
+                         state.x11TrayForeground != m_state.x11TrayForeground ||
                          state.watcher != m_state.watcher ||
                          state.hostRegistered != m_state.hostRegistered;
     m_state = state;

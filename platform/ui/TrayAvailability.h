@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // Whether the desktop has somewhere to show a tray item: an X11 system tray (an owner of the
 // _NET_SYSTEM_TRAY_S<screen> selection) or a StatusNotifierWatcher with a host registered. A
@@ -15,13 +17,16 @@ public:
     struct State {
         bool x11Display = false;   // an X server could be reached
         quint32 x11TrayOwner = 0;  // the window owning the tray selection, 0 for none
-        bool watcher = false;      // org.kde.StatusNotifierWatcher is on the session bus
+        // The colour the X11 tray asks icons to be drawn in (_NET_SYSTEM_TRAY_COLORS on its
+        // owner, which Xfce's, MATE's and GNOME Flashback's trays set), when it says.
+        std::optional<QColor> x11TrayForeground;
+        bool watcher = false;  // org.kde.StatusNotifierWatcher is on the session bus
         bool hostRegistered = false;
     };
     enum class Tray { None, StatusNotifier, XEmbed };
 
-    // Qt shows a StatusNotifierItem when a host is registered, else an XEmbed icon on X11;
-    // offscreen and minimal platforms show neither.
+    // A StatusNotifierItem (the program's own, on any platform) when a host is registered,
+    // else the toolkit's XEmbed icon, on X11 only.
     static Tray trayFor(const State& state, const QString& platformName);
     // Whether the desktop has a tray of either kind, whatever this process's platform.
     static bool hasTray(const State& state);

@@ -157,6 +157,29 @@ class TestStatusNotifier : public QObject {
         return m_connection.call(message);
     }
 
+    // "title|text" of the item's tool tip.
+    QString toolTip() {
+        const QDBusArgument argument = qvariant_cast<QDBusArgument>(itemProperty("ToolTip"));
+        QString iconName;
+        QString title;
+        QString text;
+        argument.beginStructure();
+        argument >> iconName;
+        argument.beginArray();
+        while (!argument.atEnd()) {
+            int width = 0;
+            int height = 0;
+            QByteArray pixels;
+            argument.beginStructure();
+            argument >> width >> height >> pixels;
+            argument.endStructure();
+        }
+        argument.endArray();
+        argument >> title >> text;
+        argument.endStructure();
+        return title + u'|' + text;
+    }
+
     QVariant itemProperty(const char* name) {
         const QDBusMessage reply =
             call(QStringLiteral("/StatusNotifierItem"),
@@ -216,6 +239,11 @@ class TestStatusNotifier : public QObject {
                    m_display);
     }
 
+    int m_newToolTips = 0;
+
+public Q_SLOTS:
+    void newToolTip() { ++m_newToolTips; }
+
 private Q_SLOTS:
     void initTestCase() {
         // Xvfb writes the display it took to its standard output.
@@ -262,11 +290,45 @@ private Q_SLOTS:
         QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierHost-1")));
         startProgram();
         QTRY_COMPARE_WITH_TIMEOUT(m_watcher.items().size(), 1, 20000);
+        QVERIFY(m_connection.connect(m_watcher.itemService(), QString(),
+                                     QStringLiteral("org.kde.StatusNotifierItem"),
+                                     QStringLiteral("NewToolTip"), this, SLOT(newToolTip())));
         QCOMPARE(itemProperty("Status").toString(), QStringLiteral("Active"));
+        QCOMPARE(itemProperty("Category").toString(), QStringLiteral("ApplicationStatus"));
+        QCOMPARE(itemProperty("Title").toString(), QStringLiteral("Lumenswap"));
+        QCOMPARE(itemProperty("Id").toString(), QStringLiteral("lumenswap"));
+        // Hosts open the exported menu on a left click.
+        QVERIFY(itemProperty("ItemIsMenu").toBool());
+        // The glyph by name, from the bundle's folder, where the host's theme lacks it.
+        const QString iconFolder = itemProperty("IconThemePath").toString();
+        const QString iconName = itemProperty("IconName").toString();
+        QVERIFY2(iconName.endsWith(QLatin1String("-panel-symbolic")), qPrintable(iconName));
+        QVERIFY2(QFileInfo::exists(iconFolder + u'/' + iconName + QStringLiteral(".svg")),
+                 qPrintable(iconFolder + u'/' + iconName));
+        // The first reading of the appearance (the keyfile's 'default': light) is told.
+        QTRY_COMPARE_WITH_TIMEOUT(toolTip(),
+                                  QStringLiteral("Light appearance|Click for the menu: Switch "
+                                                 "Appearance Mode switches to dark"),
+                                  10000);
+        QTRY_COMPARE(itemProperty("IconName").toString(),
+                     QString::fromLatin1(BuildSettings::bundleIdentifier) +
+                         QStringLiteral("-light-panel-symbolic"));
         m_menuPath = qvariant_cast<QDBusObjectPath>(itemProperty("Menu")).path();
         QVERIFY(!m_menuPath.isEmpty());
         // With a tray the program stays in it: no window of its own.
         QVERIFY(visibleWindows().isEmpty());
+
+        // The menu's items as the interface file lays them out, separators included.
+        QStringList labels;
+        for (const MenuEntry& entry : layout().children) {
+            labels << (entry.properties.value(QStringLiteral("type")) == QStringLiteral("separator")
+                           ? QStringLiteral("-")
+                           : entry.properties.value(QStringLiteral("label")).toString());
+        }
+        QCOMPARE(labels,
+                 (QStringList{"Switch Appearance Mode", "-", "Launch at Login",
+                              "Don’t Launch at Login", "-", "Preferences…", "About Lumenswap",
+                              "Check for Updates…", "-", "Quit Lumenswap"}));
 
         // Right from the start, before the host ever asked AboutToShow.
         QTRY_COMPARE(marks(), QStringLiteral("Launch at Login=off,Don’t Launch at Login=on"));
@@ -282,10 +344,16 @@ private Q_SLOTS:
         QTRY_VERIFY(!QFileInfo::exists(entry));
         QTRY_COMPARE(marks(), QStringLiteral("Launch at Login=off,Don’t Launch at Login=on"));
 
+        m_newToolTips = 0;
         QVERIFY(click(QStringLiteral("Switch Appearance Mode")));
         QTRY_COMPARE(keyfileScheme(), QStringLiteral("'prefer-dark'"));
+        QTRY_COMPARE(m_newToolTips, 1);
+        QCOMPARE(toolTip(), QStringLiteral("Dark appearance|Click for the menu: Switch Appearance "
+                                           "Mode switches to light"));
         QVERIFY(click(QStringLiteral("Switch Appearance Mode")));
         QTRY_COMPARE(keyfileScheme(), QStringLiteral("'default'"));
+        QTRY_COMPARE(m_newToolTips, 2);
+        QVERIFY(toolTip().startsWith(QLatin1String("Light appearance|")));
 
         // Opening the menu in the host changes none of it.
         QCOMPARE(call(m_menuPath, QStringLiteral("com.canonical.dbusmenu"),
@@ -294,14 +362,34 @@ private Q_SLOTS:
                  QDBusMessage::ReplyMessage);
         QCOMPARE(marks(), QStringLiteral("Launch at Login=off,Don’t Launch at Login=on"));
 
-        // A left click is Activate: the menu opens, as on an X11 tray.
-        QVERIFY(!itemProperty("ItemIsMenu").toBool());
+        // A host that calls Activate all the same, on X11: the menu pops up beside the point.
         QCOMPARE(
             call(QStringLiteral("/StatusNotifierItem"),
                  QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"), {10, 10})
                 .type(),
             QDBusMessage::ReplyMessage);
         QTRY_COMPARE_WITH_TIMEOUT(visibleWindows().size(), 1, 10000);
+
+        // A panel that restarts brings a new watcher, which the item registers with.
+        m_connection.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+        m_connection.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+        {
+            Watcher restarted;
+            QVERIFY(m_connection.registerObject(
+                QStringLiteral("/StatusNotifierWatcher"), &restarted,
+                QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties));
+            QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+            QTRY_COMPARE_WITH_TIMEOUT(restarted.items(), m_watcher.items(), 20000);
+            m_connection.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+            m_connection.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+        }
+        QVERIFY(m_connection.registerObject(
+            QStringLiteral("/StatusNotifierWatcher"), &m_watcher,
+            QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties));
+        QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_watcher.items().size(), 2, 20000);
+        QCOMPARE(m_watcher.items().at(1), m_watcher.items().at(0));
+
         stopProgram();
     }
 

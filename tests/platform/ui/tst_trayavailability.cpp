@@ -105,8 +105,9 @@ private Q_SLOTS:
             << true << true << 0u << "wayland" << Tray::StatusNotifier << true;
         QTest::newRow("wayland, X11 tray of XWayland")
             << false << false << window << "wayland" << Tray::None << true;
+        // The item on the bus is the program's own: it needs no windowing system.
         QTest::newRow("offscreen, watcher with a host")
-            << true << true << 0u << "offscreen" << Tray::None << true;
+            << true << true << 0u << "offscreen" << Tray::StatusNotifier << true;
         QTest::newRow("minimal, X11 tray")
             << false << false << window << "minimal" << Tray::None << true;
     }
@@ -226,6 +227,29 @@ private Q_SLOTS:
         QVERIFY(tray.waitForTray(QDeadlineTimer(20000)));
         QVERIFY(tray.state().x11TrayOwner != 0);
         QCOMPARE(TrayAvailability::probe().x11TrayOwner, tray.state().x11TrayOwner);
+
+        // trayer names no icon colours; a tray that does (as Xfce's does, with its theme's
+        // text colour) sets them on the owner, and changes them with the theme.
+        QVERIFY(!tray.state().x11TrayForeground);
+        auto setColours = [&](const QString& normal) {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), QString::number(tray.state().x11TrayOwner),
+                         QStringLiteral("-f"), QStringLiteral("_NET_SYSTEM_TRAY_COLORS"),
+                         QStringLiteral("32c"), QStringLiteral("-set"),
+                         QStringLiteral("_NET_SYSTEM_TRAY_COLORS"),
+                         normal + QStringLiteral(",65535,0,0,65535,32768,0,0,65535,0")});
+            QVERIFY2(xprop.waitForFinished(10000) && xprop.exitCode() == 0,
+                     "xprop is missing; run scripts/bootstrap.sh");
+        };
+        setColours(QStringLiteral("61166,61680,61937"));
+        QTRY_COMPARE_WITH_TIMEOUT(tray.state().x11TrayForeground.value_or(QColor()),
+                                  QColor(0xee, 0xf0, 0xf1), 10000);
+        QCOMPARE(TrayAvailability::probe().x11TrayForeground.value_or(QColor()),
+                 QColor(0xee, 0xf0, 0xf1));
+        setColours(QStringLiteral("8995,9766,10537"));
+        QTRY_COMPARE_WITH_TIMEOUT(tray.state().x11TrayForeground.value_or(QColor()),
+                                  QColor(0x23, 0x26, 0x29), 10000);
 
         QSignalSpy changed(&tray, &TrayAvailability::changed);
         trayer.terminate();
