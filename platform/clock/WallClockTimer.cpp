@@ -34,20 +34,20 @@ void WallClockTimer::arm(const QDateTime& at) {
         disarm();
         return;
     }
-    itimerspec spec{};
+    itimerspec expiry{};
     const qint64 msecs = at.toMSecsSinceEpoch();
     // A zero it_value would disarm: the epoch and anything before it become its first
     // nanosecond, which is as past as they are.
     if (msecs <= 0) {
-        spec.it_value.tv_nsec = 1;
+        expiry.it_value.tv_nsec = 1;
     } else {
-        spec.it_value.tv_sec = time_t(msecs / 1000);
-        spec.it_value.tv_nsec = long(msecs % 1000) * 1000000L;
+        expiry.it_value.tv_sec = time_t(msecs / 1000);
+        expiry.it_value.tv_nsec = long(msecs % 1000) * 1000000L;
     }
     // ECANCELED: the clock was set since the last arming and nobody read it yet. The new
     // arming is in place all the same (the kernel starts the timer before it says so), and
     // the caller computed it on the clock as it is now.
-    if (::timerfd_settime(m_fd.get(), TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec,
+    if (::timerfd_settime(m_fd.get(), TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry,
                           nullptr) == 0 ||
         errno == ECANCELED) {
         m_armedFor = at;
