@@ -34,6 +34,7 @@ namespace TerminationSignals {
 namespace {
 
 std::atomic<int> holds{0};
+std::atomic<bool> heard{false};  // the event loop has the signal: the shutdown is orderly
 int loopChannel[2] = {-1, -1};   // handler → event loop
 int watchChannel[2] = {-1, -1};  // handler → watchdog
 
@@ -68,8 +69,8 @@ void watch() {
     for (qint64 left = kGraceMs; left > 0; left = end - nowMs()) {
         ::poll(nullptr, 0, int(left));
     }
-    // Work that must not be cut in half finishes first, for a while.
-    while (holds.load() > 0 && nowMs() - start < kHoldMs) {
+    // An orderly shutdown, and work that must not be cut in half, finish first, for a while.
+    while ((heard.load() || holds.load() > 0) && nowMs() - start < kHoldMs) {
         ::poll(nullptr, 0, 10);
     }
     static const char message[] =
@@ -118,6 +119,7 @@ void quitOnSignal(QObject* context, std::function<void()> quit) {
     QObject::connect(notifier, &QSocketNotifier::activated, context, [quit = std::move(quit)] {
         char byte;
         [[maybe_unused]] const ssize_t got = ::read(loopChannel[0], &byte, 1);
+        heard = true;
         quit();
     });
 }

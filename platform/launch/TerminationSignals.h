@@ -10,9 +10,11 @@ class QObject;
 // later. Nothing is lost that way: every setting is on disk by the time it changes.
 namespace TerminationSignals {
 
+// How long the event loop has to hear the signal before the main thread counts as stuck.
 constexpr int kGraceMs = 900;
-// How long a piece of work that must not be cut in half (a switch of the appearance) may keep
-// the process after a signal.
+// How long the process may take to end after a signal once the loop has heard it (an
+// orderly shutdown is under way, however slow the machine), or while a piece of work that
+// must not be cut in half (a switch of the appearance) is in progress.
 constexpr int kHoldMs = 5000;
 
 // While one exists, the watchdog lets the process finish the work it stands for, up to
