@@ -147,6 +147,9 @@ void HookQueue::runAfterSwitch(bool dark) {
     }
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
+        // Switches faster than their hooks: only the side the desktop is on now is worth
+        // running once the hooks in progress are done.
+        m_pending.clear();
         m_pending.push_back(dark);
         // Started on the first switch: a start without one has no thread for this.
         if (!m_thread.joinable()) {

@@ -39,7 +39,8 @@ QStringList describe();
 }  // namespace SwitchHooks
 
 // Runs each switch's hooks on a thread of its own, in the order of the switches, so the
-// switch thread and the GUI thread never wait for a user's script.
+// switch thread and the GUI thread never wait for a user's script. Of the switches made while
+// hooks run, only the last one's hooks run after them.
 class HookQueue {
 public:
     explicit HookQueue(std::chrono::milliseconds bound = HookProcess::kBound);
@@ -61,7 +62,7 @@ private:
     const std::chrono::milliseconds m_bound;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<bool> m_pending;
+    std::deque<bool> m_pending;  // at most one: the newest switch's side
     bool m_busy = false;
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;

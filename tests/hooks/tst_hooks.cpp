@@ -318,21 +318,29 @@ private Q_SLOTS:
                  qPrintable(described));
     }
 
-    // The queue runs switches' hooks in their order off the caller's thread; going away (the
-    // program quitting) ends a hook still running instead of leaving it behind.
-    void queueRunsInOrderAndEndsARunningHookWhenItGoes() {
-        writeFile(m_dark + "/hook", script("echo dark >> \"$HOME/sides\""), 0755);
+    // The queue runs switches' hooks off the caller's thread, one run at a time; of the
+    // switches made while hooks run only the last counts; going away (the program quitting)
+    // ends a hook still running instead of leaving it behind.
+    void queueRunsTheNewestSideAndEndsARunningHookWhenItGoes() {
+        writeFile(m_dark + "/hook",
+                  script("echo dark >> \"$HOME/sides\"\n"
+                         "while [ ! -e \"$HOME/go\" ]; do sleep 0.01; done"),
+                  0755);
         writeFile(m_light + "/hook", script("echo light >> \"$HOME/sides\""), 0755);
+        QFile sides(QDir::homePath() + "/sides");
         {
             HookQueue queue;
             queue.runAfterSwitch(true);
+            QTRY_VERIFY(sides.exists());
             queue.runAfterSwitch(false);
             queue.runAfterSwitch(true);
+            queue.runAfterSwitch(false);
+            writeFile(QDir::homePath() + "/go", "", 0600);
             QVERIFY(queue.waitUntilIdle(10s));
         }
-        QFile sides(QDir::homePath() + "/sides");
         QVERIFY(sides.open(QIODevice::ReadOnly));
-        QCOMPARE(sides.readAll(), QByteArray("dark\nlight\ndark\n"));
+        QCOMPARE(sides.readAll(), QByteArray("dark\nlight\n"));
+        sides.close();
 
         writeFile(m_dark + "/hook", script("echo $$ > \"$HOME/pid\"\nexec sleep 1000"), 0755);
         auto queue = std::make_unique<HookQueue>(100s);
