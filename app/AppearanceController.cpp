@@ -1,5 +1,6 @@
 #include "app/AppearanceController.h"
 
+#include "hooks/SwitchHooks.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/launch/TerminationSignals.h"
 
@@ -58,7 +59,10 @@ private:
 };
 
 AppearanceController::AppearanceController(QObject* parent)
-    : QObject(parent), m_thread(new QThread), m_worker(new Worker) {
+    : QObject(parent),
+      m_thread(new QThread),
+      m_worker(new Worker),
+      m_hooks(std::make_unique<HookQueue>()) {
     m_thread->setObjectName(QStringLiteral("appearance switch"));
     m_worker->moveToThread(m_thread);
 }
@@ -110,6 +114,9 @@ void AppearanceController::request(Request request, std::function<void(const Out
                 outcome = AppearanceSwitch::run(request);
                 m_switching = false;
             }
+            if (outcome.changed) {
+                m_hooks->runAfterSwitch(*outcome.dark);
+            }
             // Dropped with the controller, which waits for this thread before it goes.
             QMetaObject::invokeMethod(
                 this,
@@ -139,6 +146,9 @@ void AppearanceController::finish(std::chrono::milliseconds timeout) {
     while (m_switching && !deadline.hasExpired()) {
         QThread::msleep(10);
     }
+    // A hook is ended rather than left running without the program that started it.
+    m_hooks->stop();
+    m_hooks->waitUntilIdle(std::chrono::milliseconds(deadline.remainingTime()));
 }
 
 void AppearanceController::start() {

@@ -8,9 +8,11 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class HookQueue;
 class QThread;
 
 // The one owner of the desktop's appearance in the application. Every way of switching (the
@@ -30,12 +32,14 @@ public:
     // Lets a switch in progress finish, so the desktop is never left half switched.
     ~AppearanceController() override;
 
-    // Queues one switch. Once it is done, on the main thread: the new state is announced, a
-    // failure is told once per cause, switchFinished is emitted, then `done` runs.
+    // Queues one switch. A switch that changed the appearance has the user's hooks for the new
+    // side run, on a thread of their own. Once it is done, on the main thread: the new state is
+    // announced, a failure is told once per cause, switchFinished is emitted, then `done` runs.
     void request(Request request, std::function<void(const Outcome&)> done = {});
 
     // At the end of the run: switches not yet started are dropped, and one in progress is
-    // waited for (up to `timeout`), so the desktop is left whole and its record saved.
+    // waited for (up to `timeout`), so the desktop is left whole and its record saved. Hooks
+    // not yet started are dropped and a running one is ended.
     void finish(std::chrono::milliseconds timeout);
 
     // Reads the state once, off the event loop, and from then on follows the desktop's own
@@ -65,6 +69,7 @@ private:
 
     QThread* m_thread = nullptr;
     Worker* m_worker = nullptr;  // lives on m_thread
+    std::unique_ptr<HookQueue> m_hooks;
     std::atomic<bool> m_finishing{false};
     std::atomic<bool> m_switching{false};
     bool m_started = false;

@@ -3,6 +3,7 @@
 #include "app/LaunchAtLogin.h"
 #include "app/ScheduleText.h"
 #include "switch/AppearanceSwitch.h"
+#include "hooks/SwitchHooks.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/core/Bundle.h"
 #include "platform/instance/InstanceForwarding.h"
@@ -166,6 +167,12 @@ QString report() {
 
     report.section(QStringLiteral("Schedule"));
     for (const QString& line : ScheduleText::describe(QDate()).lines) {
+        const qsizetype colon = line.indexOf(QLatin1String(": "));
+        report.line(line.left(colon), line.mid(colon + 2));
+    }
+
+    report.section(QStringLiteral("Hooks"));
+    for (const QString& line : SwitchHooks::describe()) {
         const qsizetype colon = line.indexOf(QLatin1String(": "));
         report.line(line.left(colon), line.mid(colon + 2));
     }

@@ -76,13 +76,17 @@ lumenswap_layer(platform/location USES platform/core QT Core DBus Positioning)
 # run it.
 lumenswap_layer(switch USES platform/script QT Core)
 
+# The user's own scripts run after a switch that changed the appearance, whoever asked for it:
+# the command line and the application call it.
+lumenswap_layer(hooks USES platform/core QT Core)
+
 # The appearance schedule: its pure core (sun times, the zone table, the settings and the
 # plan) and the schedule that follows it on the wall clock.
 lumenswap_layer(schedule USES platform/clock QT Core DBus)
 
 # The command line: switches and reports through the switch (a switch by hand is held against
 # the schedule) and hands a start to the application module (cmake/Program.cmake).
-lumenswap_layer(commandline USES switch platform/instance schedule QT Core)
+lumenswap_layer(commandline USES switch hooks platform/instance schedule QT Core)
 
 # The framework, on bindings: one library, as MVAppDelegateBase is one class. shell holds the
 # base; its update, preferences and startup members are defined in those folders, beside the
@@ -93,7 +97,7 @@ lumenswap_layer(framework FOLDERS shell update prefs startup
                 LIBRARIES lumenswap_build_settings)
 
 # The application, on the framework, the switch, the schedule and the location service.
-lumenswap_layer(app USES framework switch schedule platform/location
+lumenswap_layer(app USES framework switch hooks schedule platform/location
                 LIBRARIES lumenswap_build_settings)
 
 # The whole system for the tests, benchmarks and fuzzers: every layer whole, with the build

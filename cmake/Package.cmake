@@ -26,6 +26,10 @@ add_custom_command(OUTPUT ${changelog_gz}
 add_custom_target(lumenswap_package_files ALL DEPENDS ${changelog_gz})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/debian/copyright ${changelog_gz}
         DESTINATION ${LUMENSWAP_DOC_DIR})
+# Two hooks to copy into the hooks folders (lumenswap(1), HOOKS), kept executable so a copy is.
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/examples/hooks/10-kitty-colors
+                 ${CMAKE_SOURCE_DIR}/packaging/examples/hooks/20-wallpaper
+        DESTINATION ${LUMENSWAP_DOC_DIR}/examples/hooks)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumenswap)

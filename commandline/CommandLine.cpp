@@ -2,6 +2,7 @@
 
 #include "switch/AppearanceSwitch.h"
 #include "commandline/ApplicationModule.h"
+#include "hooks/SwitchHooks.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/EnvironmentRules.h"
 #include "platform/core/Notices.h"
@@ -112,6 +113,10 @@ int runSwitch(AppearanceSwitch::Request request) {
     // instance makes it.
     if (outcome.dark) {
         HeldChoices::save({*outcome.dark, QDateTime::currentDateTimeUtc()});
+    }
+    // Waited for, each within its bound: the process that switched is the one that runs them.
+    if (outcome.changed) {
+        SwitchHooks::run(*outcome.dark);
     }
     return 0;
 }

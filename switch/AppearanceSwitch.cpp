@@ -87,7 +87,15 @@ Outcome run(Request request) {
         outcome.cause = QStringLiteral("switch:lock");
         return outcome;
     }
-    return execute(scriptFor(request));
+    // A toggle reads the side it leaves; a request for one side reads it first.
+    std::optional<bool> before;
+    if (request != Request::Toggle) {
+        before = execute(preferencesScript("get dark mode")).dark;
+    }
+    Outcome outcome = execute(scriptFor(request));
+    outcome.changed =
+        outcome.ok && outcome.dark && (request == Request::Toggle || before != outcome.dark);
+    return outcome;
 }
 
 Outcome read() {

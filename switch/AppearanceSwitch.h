@@ -14,6 +14,9 @@ struct Outcome {
     bool ok = false;
     // The appearance after the run, when the script said.
     std::optional<bool> dark;
+    // The run left the desktop on the other side than it found it (a request for the side it
+    // was already on changes nothing); what the user's hooks follow.
+    bool changed = false;
     int errorNumber = 0;
     // Why it failed, in words a person understands.
     QString reason;
