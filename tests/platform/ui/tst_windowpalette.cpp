@@ -29,8 +29,8 @@ QByteArray kdeglobals(bool dark) {
     return "[Colors:Button]\nBackgroundNormal=" + window + "\nForegroundNormal=" + text +
            "\n\n[Colors:Selection]\nBackgroundNormal=61,174,233\nForegroundNormal=252,252,252\n"
            "\n[Colors:View]\nBackgroundNormal=" +
-           view + "\nForegroundNormal=" + text + "\n\n[Colors:Window]\nBackgroundNormal=" +
-           window + "\nForegroundNormal=" + text + "\n";
+           view + "\nForegroundNormal=" + text + "\n\n[Colors:Window]\nBackgroundNormal=" + window +
+           "\nForegroundNormal=" + text + "\n";
 }
 
 // In the child: one line per step, "<window> <alert>", the first before any follow().
@@ -74,8 +74,7 @@ void TestWindowPalette::initTestCase() {
     m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY2(m_xvfb.waitForStarted(), "Xvfb is missing; run scripts/bootstrap.sh");
-    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine() || m_xvfb.state() == QProcess::NotRunning,
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine() || m_xvfb.state() == QProcess::NotRunning, 20000);
     m_display = ':' + m_xvfb.readLine().trimmed();
     QVERIFY2(m_display.size() > 1, "Xvfb gave no display");
 }
@@ -107,9 +106,8 @@ void TestWindowPalette::followsTheAppearance_data() {
     QTest::newRow("KDE started dark")
         << QByteArray("KDE") << 1 << "dark light dark"
         << QStringList{breezeDark, breezeDark, styleLight, breezeDark};
-    QTest::newRow("KDE started light")
-        << QByteArray("KDE") << 0 << "light dark light"
-        << QStringList{breezeLight, breezeLight, dark, breezeLight};
+    QTest::newRow("KDE started light") << QByteArray("KDE") << 0 << "light dark light"
+                                       << QStringList{breezeLight, breezeLight, dark, breezeLight};
 }
 
 void TestWindowPalette::followsTheAppearance() {
