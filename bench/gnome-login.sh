@@ -65,7 +65,8 @@ cat >"$session/system.conf" <<CONF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig><type>system</type><listen>unix:path=$session/system_bus</listen>
-<auth>EXTERNAL</auth><policy context="default"><allow send_destination="*"/><allow own="*"/>
+<auth>EXTERNAL</auth><policy context="default"><allow send_destination="*" eavesdrop="true"/>
+<allow eavesdrop="true"/><allow own="*"/><allow user="*"/>
 </policy></busconfig>
 CONF
 system_bus=$(dbus-daemon --config-file="$session/system.conf" --fork --print-pid)
