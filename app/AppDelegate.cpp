@@ -19,6 +19,7 @@
 #include "platform/storage/UserDefaultsController.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/MenuItem.h"
+#include "platform/ui/WindowPalette.h"
 #include "platform/ui/DesktopNotifications.h"
 #include "platform/instance/InstanceForwarding.h"
 #include "shell/MVAboutBoxController.h"
@@ -50,6 +51,9 @@ AppDelegate::AppDelegate()
     m_menuIcn.setIsMask(true);
     connect(m_appearance.get(), &AppearanceController::switchFinished, this,
             &AppDelegate::appearanceSwitchFinished);
+    // The program's own windows in the appearance it knows, whoever changed it.
+    connect(m_appearance.get(), &AppearanceController::darkChanged, this,
+            [](bool dark) { WindowPalette::follow(dark); });
     connect(this, &MVAppDelegateBase::prefWindowChanged, this, &AppDelegate::attachSchedulePanel);
 }
 

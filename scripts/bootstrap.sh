@@ -18,6 +18,8 @@ packages=(
     xvfb xauth trayer xdotool x11-utils imagemagick dbus dbus-x11 desktop-file-utils xdg-utils xclip
     # bench/: the start-up observer watches the X server's DAMAGE events
     libxcb1-dev libxcb-damage0-dev
+    # bench/window-memory.sh: a headless Wayland compositor and the toolkit's Wayland platform
+    sway qt6-wayland
     # a real notification server (dunst) for the failure notices
     dunst
     # systemd's autostart generator checks our login entry; tzdata for the local-time tests

@@ -8,6 +8,7 @@
 #include "platform/instance/InstanceForwarding.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/ui/InterfaceFile.h"
+#include "platform/ui/WaylandBuffers.h"
 #include "platform/desktop/LoginItems.h"
 #include "platform/launch/StartupChecks.h"
 #include "platform/launch/TerminationSignals.h"
@@ -78,7 +79,9 @@ int applicationMain(int argc, char** argv) {
     // What goes wrong before the desktop's notifications are set up (a damaged settings file
     // read at start) is told there too, once they are.
     Notices::keepUntilPresented();
+    WaylandBuffers::beforeApplication();
     QApplication app(argc, argv);
+    WaylandBuffers::afterApplication();
     const Bundle& bundle = Bundle::main();
     const QString name =
         bundle.objectForInfoDictionaryKey(QStringLiteral("CFBundleName")).toString();
