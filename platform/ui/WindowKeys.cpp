@@ -10,15 +10,6 @@ WindowKeys::WindowKeys(QWidget* window) : QObject(window), m_window(window) {
     window->installEventFilter(this);
 }
 
-void WindowKeys::setDefaultButton(QAbstractButton* button) {
-    m_defaultButton = button;
-    // Outside a dialog a push button takes Return only when told to.
-    if (auto* push = qobject_cast<QPushButton*>(button)) {
-        push->setAutoDefault(true);
-        push->setDefault(true);
-    }
-}
-
 WindowKeys* WindowKeys::of(const QWidget* window) {
     return window ? window->findChild<WindowKeys*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }

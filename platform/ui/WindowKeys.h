@@ -17,8 +17,7 @@ public:
     explicit WindowKeys(QWidget* window);
 
     void setInitialFocus(QWidget* widget) { m_initialFocus = widget; }
-    // The button also takes Return when it has the focus.
-    void setDefaultButton(QAbstractButton* button);
+    void setDefaultButton(QAbstractButton* button) { m_defaultButton = button; }
     void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
 
     QWidget* initialFocus() const { return m_initialFocus; }

@@ -78,21 +78,30 @@ def windows(app):
 
 
 def value_of(acc):
-    """What the control holds, as a screen reader reads it after the name."""
+    """What the control holds, as a screen reader reads it after the name: the text it
+    shows, else its number."""
     try:
-        value = acc.queryValue()
-        number = value.currentValue
-        return f"value {number:g}"
-    except NotImplementedError:
-        pass
-    try:
-        text = acc.queryText()
-        content = text.getText(0, -1)
+        content = acc.queryText().getText(0, -1)
         if content and content != acc.name:
             return f"text {content!r}"
+        if content:
+            return ""
     except NotImplementedError:
         pass
-    return ""
+    try:
+        return f"value {acc.queryValue().currentValue:g}"
+    except NotImplementedError:
+        return ""
+
+
+def labels_of(acc):
+    """The names of the labels the control says it is labelled by."""
+    names = []
+    for relation in acc.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(relation.getNTargets()):
+                names.append(relation.getTarget(i).name)
+    return names
 
 
 def line(acc):
@@ -100,9 +109,12 @@ def line(acc):
     parts.append(f'"{acc.name}"')
     if acc.description:
         parts.append(f"— {acc.description}")
-    held = value_of(acc)
-    if held:
-        parts.append(held)
+    for label in labels_of(acc):
+        parts.append(f'(labelled by "{label}")')
+    if acc.getRole() in CONTROL_ROLES:
+        held = value_of(acc)
+        if held:
+            parts.append(held)
     states = acc.getState()
     marks = [word for state, word in STATES if states.contains(state)]
     if not states.contains(pyatspi.STATE_ENABLED):
