@@ -44,6 +44,10 @@ void MVPrefToolbarDelegate::awakeFromNib() {
     // Panels are chosen from the tool bar only: the tab view shows no tabs of its own.
     if (m_myTabView) {
         m_myTabView->tabBar()->hide();
+        // Nor does it take the focus: it would hand it to its hidden tabs, and Tab would stop
+        // there for good.
+        m_myTabView->tabBar()->setFocusPolicy(Qt::NoFocus);
+        m_myTabView->setFocusPolicy(Qt::NoFocus);
     }
     if (m_toolbar && !m_toolbar->parent()) {
         delete m_toolbar.data();
@@ -51,6 +55,8 @@ void MVPrefToolbarDelegate::awakeFromNib() {
     m_toolbar = new SelectableToolbar(toolbarIdentifier);
     m_toolbar->setDelegate(this);
     m_toolbar->setAllowsUserCustomization(false);
+    // What a screen reader calls the bar: its items stand for the window's panels.
+    m_toolbar->setAccessibleName(tr("Panels"));
     m_myHeightArray = heightArray();
     AttachToWindow();
     PanelAction(nullptr);

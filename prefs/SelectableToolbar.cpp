@@ -1,8 +1,11 @@
 #include "prefs/SelectableToolbar.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QMainWindow>
+#include <QShortcut>
 
 namespace {
 constexpr char identifierProperty[] = "itemIdentifier";
@@ -15,6 +18,12 @@ SelectableToolbar::SelectableToolbar(const QString& identifier)
     m_selection->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setIconSize(QSize(itemIconSize, itemIconSize));
+    for (const auto& [key, step] : {std::pair{Qt::Key_PageDown, 1}, {Qt::Key_PageUp, -1}}) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, step = step] { chooseNeighbour(step); });
+    }
 }
 
 SelectableToolbar::~SelectableToolbar() = default;
@@ -85,7 +94,78 @@ void SelectableToolbar::reloadItems() {
             m_selection->addAction(item);
         }
         addAction(item);
+        // A tool bar's buttons take no focus of their own.
+        if (QWidget* button = buttonOf(item)) {
+            button->setFocusPolicy(Qt::TabFocus);
+            button->installEventFilter(this);
+        }
     }
+}
+
+QWidget* SelectableToolbar::buttonOf(QAction* item) const {
+    return item ? widgetForAction(item) : nullptr;
+}
+
+void SelectableToolbar::chooseNeighbour(int step) {
+    const QList<QAction*> selectable = m_selection->actions();
+    if (selectable.isEmpty()) {
+        return;
+    }
+    const qsizetype at = selectable.indexOf(m_selection->checkedAction());
+    const qsizetype count = selectable.size();
+    const qsizetype next = at < 0 ? 0 : ((at + step) % count + count) % count;
+    QAction* item = selectable.at(next);
+    if (item->isEnabled()) {
+        item->trigger();
+        if (QWidget* button = buttonOf(item); button && window()->isActiveWindow()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+        }
+    }
+}
+
+bool SelectableToolbar::eventFilter(QObject* watched, QEvent* event) {
+    // The window shows with the chosen item focused, as a tab bar's current tab.
+    if (watched == window() && event->type() == QEvent::Show) {
+        if (QWidget* button = buttonOf(m_selection->checkedAction())) {
+            button->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+            button->click();
+            return true;
+        }
+    }
+    const bool horizontal = orientation() == Qt::Horizontal;
+    int step = 0;
+    if (key->key() == (horizontal ? Qt::Key_Right : Qt::Key_Down)) {
+        step = 1;
+    } else if (key->key() == (horizontal ? Qt::Key_Left : Qt::Key_Up)) {
+        step = -1;
+    }
+    if (step == 0 || key->modifiers() != Qt::NoModifier) {
+        return false;
+    }
+    // The arrows move the focus along the bar; Space or Return then chooses.
+    const QList<QAction*> all = items();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (buttonOf(all.at(i)) == watched) {
+            const qsizetype next = i + step;
+            if (next >= 0 && next < all.size()) {
+                if (QWidget* button = buttonOf(all.at(next))) {
+                    button->setFocus(Qt::TabFocusReason);
+                }
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 void SelectableToolbar::setWindowToolbar(QMainWindow* window, SelectableToolbar* toolbar) {
@@ -104,6 +184,7 @@ void SelectableToolbar::setWindowToolbar(QMainWindow* window, SelectableToolbar*
     window->addToolBar(Qt::TopToolBarArea, toolbar);
     toolbar->show();
     toolbar->reloadItems();
+    window->installEventFilter(toolbar);
 }
 
 SelectableToolbar* SelectableToolbar::windowToolbar(const QWidget* window) {

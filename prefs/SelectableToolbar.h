@@ -26,7 +26,11 @@ public:
 };
 
 // A window's tool bar whose items come from a delegate, each known by an identifier.
-// Selectable items are exclusive: the chosen one stays marked, as a tab would.
+// Selectable items are exclusive: the chosen one stays marked, as a tab would, and the
+// keyboard reaches them as it reaches tabs: Tab stops at each item, the arrow keys move
+// along the bar, Space or Return chooses, Ctrl+Page Down and Ctrl+Page Up choose the next
+// and the previous item from anywhere in the window, and the chosen item has the focus
+// when the window shows.
 class SelectableToolbar : public QToolBar {
     Q_OBJECT
 public:
@@ -58,8 +62,15 @@ public:
     static void setShowsToolbarButton(QMainWindow* window, bool shows);
     static bool showsToolbarButton(const QMainWindow* window);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void reloadItems();
+    // The selectable item `step` places after the chosen one (before it when negative),
+    // going round at the ends, is chosen as a click would choose it.
+    void chooseNeighbour(int step);
+    QWidget* buttonOf(QAction* item) const;
 
     QString m_identifier;
     QPointer<ToolbarDelegate> m_delegate;

@@ -15,6 +15,9 @@ packages=(
     # the X11 tray's selection owner, watched through XFixes
     libxcb1-dev libxcb-xfixes0-dev
     # end-to-end tests: a private X server, a tray, input and screenshots
+    # the accessibility tests: at-spi2-core's bus launcher and registry, and pyatspi, the
+    # assistive-technology client that reads the windows from that bus
+    at-spi2-core python3-pyatspi
     xvfb xauth trayer xdotool x11-utils imagemagick dbus dbus-x11 desktop-file-utils xdg-utils xclip
     # bench/: the start-up observer watches the X server's DAMAGE events
     libxcb1-dev libxcb-damage0-dev

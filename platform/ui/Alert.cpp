@@ -26,6 +26,17 @@ QMessageBox::Icon iconFor(Alert::Style style) {
             return QMessageBox::Warning;
     }
 }
+QString signName(Alert::Style style) {
+    switch (style) {
+        case Alert::Informational:
+            return QCoreApplication::translate("Alert", "Information");
+        case Alert::Critical:
+            return QCoreApplication::translate("Alert", "Error");
+        case Alert::Warning:
+        default:
+            return QCoreApplication::translate("Alert", "Warning");
+    }
+}
 }  // namespace
 
 QString Alert::suppressionButtonTitle() {
@@ -63,6 +74,10 @@ QMessageBox* Alert::build() const {
         box->setIcon(iconFor(m_style));
     } else {
         box->setIconPixmap(icon.pixmap(64, 64));
+    }
+    // A screen reader names the sign by what it says of the message.
+    if (auto* sign = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+        sign->setAccessibleName(signName(m_style));
     }
     box->setWindowModality(Qt::ApplicationModal);
     const QStringList titles = m_buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : m_buttons;

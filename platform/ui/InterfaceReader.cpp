@@ -1,5 +1,7 @@
 #include "platform/ui/InterfaceReader.h"
 
+#include "platform/ui/WindowKeys.h"
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -143,9 +145,12 @@ public:
 
     std::unique_ptr<QWidget> build(const Node& ui) {
         const Node* top = nullptr;
+        const Node* tabStops = nullptr;
         for (const Node& node : ui.children) {
             if (node.name == QLatin1String("widget") && !top) {
                 top = &node;
+            } else if (node.name == QLatin1String("tabstops") && !tabStops) {
+                tabStops = &node;
             } else if (node.name == QLatin1String("class") ||
                        ((node.name == QLatin1String("resources") ||
                          node.name == QLatin1String("connections")) &&
@@ -161,7 +166,8 @@ public:
             return nullptr;
         }
         std::unique_ptr<QWidget> root(widget(*top, nullptr));
-        if (!root || !addActions() || !addBuddies(root.get())) {
+        if (!root || !addActions() || !addBuddies(root.get()) || !tabOrder(root.get(), tabStops) ||
+            !keyboardUse(root.get())) {
             return nullptr;
         }
         return root;
@@ -798,6 +804,71 @@ private:
             }
             label->setBuddy(buddy);
         }
+        return true;
+    }
+
+    // The order Tab takes through the window: each named widget follows the one before it.
+    // A name the file does not hold, or one named twice, fails the read.
+    bool tabOrder(QWidget* root, const Node* tabStops) {
+        if (!tabStops) {
+            return true;
+        }
+        QWidget* previous = nullptr;
+        QList<QWidget*> seen;
+        for (const Node& stop : tabStops->children) {
+            if (stop.name != QLatin1String("tabstop")) {
+                return fail(QStringLiteral("<%1> in <tabstops> is not understood").arg(stop.name));
+            }
+            auto* widget = root->findChild<QWidget*>(stop.text);
+            if (!widget) {
+                return fail(QStringLiteral("unknown tab stop %1").arg(stop.text));
+            }
+            if (seen.contains(widget)) {
+                return fail(QStringLiteral("tab stop %1 is named twice").arg(stop.text));
+            }
+            seen.append(widget);
+            if (previous) {
+                QWidget::setTabOrder(previous, widget);
+            }
+            previous = widget;
+        }
+        return true;
+    }
+
+    // The root's keys as a dialog's (WindowKeys), from its properties "initialFocus" (the
+    // widget that has the focus when the window shows), "defaultButton" (the push button
+    // Return presses) and "closesOnEscape". A root that asks for none of them is left as it is.
+    bool keyboardUse(QWidget* root) {
+        const QVariant focus = root->property("initialFocus");
+        const QVariant defaultButton = root->property("defaultButton");
+        const QVariant escape = root->property("closesOnEscape");
+        if (!focus.isValid() && !defaultButton.isValid() && !escape.isValid()) {
+            return true;
+        }
+        QWidget* focused = nullptr;
+        if (focus.isValid()) {
+            focused = root->findChild<QWidget*>(focus.toString());
+            if (!focused || focused->focusPolicy() == Qt::NoFocus) {
+                return fail(QStringLiteral("the initial focus %1 is not a control of the window")
+                                .arg(focus.toString()));
+            }
+        }
+        QPushButton* button = nullptr;
+        if (defaultButton.isValid()) {
+            button = root->findChild<QPushButton*>(defaultButton.toString());
+            if (!button) {
+                return fail(QStringLiteral("the default button %1 is not a push button of the "
+                                           "window")
+                                .arg(defaultButton.toString()));
+            }
+        }
+        if (escape.isValid() && escape.metaType().id() != QMetaType::Bool) {
+            return fail(QStringLiteral("closesOnEscape is not true or false"));
+        }
+        auto* keys = new WindowKeys(root);
+        keys->setInitialFocus(focused);
+        keys->setDefaultButton(button);
+        keys->setClosesOnEscape(escape.toBool());
         return true;
     }
 

@@ -20,7 +20,10 @@ class QWidget;
 // is Expanding along its orientation unless its sizeType says otherwise; a tab widget's
 // pages take their "title" attribute and its currentIndex is set once they are all in, as a
 // combo box's is once its items (text only) are; a form's items sit at a row and a column
-// (0 the label, 1 the field, or both spanned); a label's buddy may be named before it.
+// (0 the label, 1 the field, or both spanned); a label's buddy may be named before it; the
+// <tabstops> list sets the order Tab follows. The root's "initialFocus", "defaultButton"
+// and "closesOnEscape" (dynamic properties) give a window that is not a dialog a dialog's
+// keys (WindowKeys).
 class InterfaceReader {
 public:
     // Images the file names (pixmap values) are read from this folder.

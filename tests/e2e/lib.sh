@@ -476,3 +476,30 @@ wait_exit() {
     wait "$1" || status=$?
     [ $status -eq 0 ] || fail "$3 exited with status $status"
 }
+
+# --- The accessibility bus ---------------------------------------------------------------
+
+# start_accessibility_bus: a private session bus (start_bus) whose only activatable service
+# is at-spi2-core's bus launcher (org.a11y.Bus). The launcher starts the accessibility bus
+# (which activates only the registry, at-spi2-registryd) and names it on the display's root
+# window; programs started in the session afterwards join it, and atspi_client.py reads them.
+start_accessibility_bus() {
+    require_tools /usr/bin/python3
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+        fail "python3-pyatspi is missing; run scripts/bootstrap.sh"
+    start_bus -- org.a11y.Bus=/usr/libexec/at-spi-bus-launcher
+    # Started now, so that programs find the accessibility bus up when they ask for it.
+    in_session gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress >/dev/null ||
+        fail "at-spi2-core's bus launcher did not start the accessibility bus"
+    # The toolkit joins the accessibility bus only when asked to.
+    session_set QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    session_unset NO_AT_BRIDGE
+}
+
+# atspi <command> <arguments…>: the assistive-technology client (atspi_client.py) in the
+# session.
+atspi() { in_session /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_client.py" "$@"; }
+
+# on_atspi_bus <pid>: whether the program has joined the accessibility bus.
+on_atspi_bus() { atspi windows "$1" >/dev/null 2>&1; }

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPropertyAnimation>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -13,6 +14,7 @@
 #include "platform/ui/MenuItem.h"
 #include "prefs/MyPrefToolbarDelegate.h"
 #include "prefs/SelectableToolbar.h"
+#include "schedule/ScheduleSettings.h"
 #include "support/TestEnvironment.h"
 
 #include <memory>
@@ -61,6 +63,27 @@ public:
     QStringList toolbarSelectableItemIdentifiers(QToolBar*) override { return {}; }
     QAction* toolbar(QToolBar*, const QString&, bool) override { return nullptr; }
 };
+
+// Who has the focus, as a line of the test's expectations: the control's name, or a tool
+// bar item's text.
+QString focusName(QWidget* window) {
+    QWidget* focused = window->focusWidget();
+    if (auto* button = qobject_cast<QToolButton*>(focused); button && button->defaultAction()) {
+        return QStringLiteral("item ") + button->defaultAction()->text();
+    }
+    return focused ? focused->objectName() : QStringLiteral("none");
+}
+
+// The focus after each of `count` presses of the key.
+QStringList focusWalk(QWidget* window, Qt::Key key, int count,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QStringList visited;
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        visited << focusName(window);
+    }
+    return visited;
+}
 
 }  // namespace
 
@@ -288,6 +311,62 @@ private Q_SLOTS:
         prefs.SetPanelTab(0);
         prefs.PanelAction(nullptr);
         QCOMPARE(window.windowTitle(), QStringLiteral("Plain"));
+    }
+
+    // The window used with the keyboard alone: it opens with the chosen panel's item focused,
+    // Tab goes along the tool bar and then down the panel, the arrows move along the bar and
+    // Ctrl+Page Down / Page Up change the panel, Return chooses an item, Escape closes.
+    void keyboardAlone() {
+        UserDefaults::standard().setInteger(2, ScheduleKeys::mode);
+        PrefWindow p;
+        QVERIFY(p.launch.loaded);
+        p.launch.delegate->openPreferencesAtTab(0);
+        QVERIFY(QTest::qWaitForWindowActive(p.window));
+        QCOMPARE(focusName(p.window), QStringLiteral("item Software Update"));
+
+        QCOMPARE(focusWalk(p.window, Qt::Key_Tab, 4),
+                 (QStringList{"item Schedule", "notifyUpdateCheckBox", "checkNowButton",
+                              "item Software Update"}));
+        QCOMPARE(focusWalk(p.window, Qt::Key_Backtab, 1), QStringList{"checkNowButton"});
+
+        // The arrows only move the focus; Return chooses.
+        p.toolbar()->widgetForAction(p.item(0))->setFocus();
+        QCOMPARE(focusWalk(p.window, Qt::Key_Right, 2),
+                 (QStringList{"item Schedule", "item Schedule"}));
+        QCOMPARE(p.toolbar()->selectedItemIdentifier(), QStringLiteral("0"));
+        QCOMPARE(focusWalk(p.window, Qt::Key_Return, 1), QStringList{"item Schedule"});
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Schedule"));
+        QCOMPARE(p.tabs->currentIndex(), 1);
+
+        // The Schedule panel, top to bottom and left to right, the sun's controls enabled.
+        // Tab enters the group of location choices at the chosen one; the arrows choose
+        // within it, and what the choice enables comes next.
+        QCOMPARE(focusWalk(p.window, Qt::Key_Tab, 6),
+                 (QStringList{"modeComboBox", "darkOffsetSpinBox", "lightOffsetSpinBox",
+                              "zoneRadioButton", "item Software Update", "item Schedule"}));
+        p.window->findChild<QWidget*>(QStringLiteral("zoneRadioButton"))->setFocus();
+        QCOMPARE(focusWalk(p.window, Qt::Key_Down, 2),
+                 (QStringList{"placeRadioButton", "coordinatesRadioButton"}));
+        QVERIFY(p.window->findChild<QRadioButton*>(QStringLiteral("coordinatesRadioButton"))
+                    ->isChecked());
+        QCOMPARE(focusWalk(p.window, Qt::Key_Tab, 3),
+                 (QStringList{"latitudeSpinBox", "longitudeSpinBox", "item Software Update"}));
+
+        // From inside a panel, Ctrl+Page Down goes round to the first and Page Up back.
+        p.window->findChild<QWidget*>(QStringLiteral("modeComboBox"))->setFocus();
+        QCOMPARE(focusWalk(p.window, Qt::Key_PageDown, 1, Qt::ControlModifier),
+                 QStringList{"item Software Update"});
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Software Update"));
+        QCOMPARE(focusWalk(p.window, Qt::Key_PageUp, 1, Qt::ControlModifier),
+                 QStringList{"item Schedule"});
+        QCOMPARE(p.tabs->currentIndex(), 1);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!p.window->isVisible());
+        // Opened again, the chosen panel's item has the focus.
+        p.launch.delegate->openPreferencesAtTab(1);
+        QVERIFY(QTest::qWaitForWindowActive(p.window));
+        QCOMPARE(focusName(p.window), QStringLiteral("item Schedule"));
     }
 
     void toolbarReplacesAnyOther() {

@@ -2,6 +2,8 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include <QUiLoader>
 
 #include "platform/ui/InterfaceReader.h"
+#include "platform/ui/WindowKeys.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -48,8 +51,9 @@ QString itemText(QLayoutItem* item) {
 // Everything a window is made of that the reader decides: the objects and their order of
 // actions and layout items, every stored property and every dynamic one.
 void describe(QObject* object, QStringList& lines, const QString& indent = QString()) {
-    if (QByteArray(object->metaObject()->className()).startsWith("QFormInternal::")) {
-        return;  // the loader's own helpers
+    if (QByteArray(object->metaObject()->className()).startsWith("QFormInternal::") ||
+        qobject_cast<WindowKeys*>(object)) {
+        return;  // the loader's own helpers, and ours
     }
     lines << indent + QString::fromLatin1(object->metaObject()->className()) + u' ' +
                  object->objectName();
@@ -168,6 +172,17 @@ private Q_SLOTS:
             describe(root, *lines);
             root->hide();
         }
+        // The order Tab takes, from the file's tab stops or else the order of creation.
+        for (auto [root, lines] : {std::pair{ours.get(), &ourLines}, {theirs.get(), &theirLines}}) {
+            QStringList chain;
+            for (QWidget* widget = root->nextInFocusChain(); widget != root;
+                 widget = widget->nextInFocusChain()) {
+                if (widget->focusPolicy() & Qt::TabFocus) {
+                    chain << widget->objectName();
+                }
+            }
+            *lines << QStringLiteral("tab chain ") + chain.join(u' ');
+        }
         for (qsizetype i = 0; i < std::max(ourLines.size(), theirLines.size()); ++i) {
             QCOMPARE(ourLines.value(i), theirLines.value(i));
         }
@@ -196,8 +211,9 @@ private Q_SLOTS:
         QTest::newRow("unknown flag")
             << QByteArray("<set>Qt::AlignCenter</set>") << QByteArray("<set>Qt::AlignMiddle</set>")
             << "alignment" << about;
-        QTest::newRow("bad bool") << QByteArray("<bool>true</bool>")
-                                  << QByteArray("<bool>yes</bool>") << "scaledContents" << about;
+        QTest::newRow("bad bool") << QByteArray("scaledContents\"><bool>true</bool>")
+                                  << QByteArray("scaledContents\"><bool>yes</bool>")
+                                  << "scaledContents" << about;
         QTest::newRow("bad number") << QByteArray("<number>6</number>")
                                     << QByteArray("<number>six</number>") << "spacing" << about;
         QTest::newRow("value of the wrong kind")
@@ -235,6 +251,26 @@ private Q_SLOTS:
         prefs("combo item of more than text", "<property name=\"text\"><string>Off</string>",
               "<property name=\"icon\"><string>Off</string>", "modeComboBox");
         prefs("time out of range", "<hour>19</hour>", "<hour>24</hour>", "time");
+        prefs("unknown tab stop", "<tabstop>checkNowButton</tabstop>",
+              "<tabstop>checkLaterButton</tabstop>", "checkLaterButton");
+        prefs("tab stop named twice", "<tabstop>checkNowButton</tabstop>",
+              "<tabstop>notifyUpdateCheckBox</tabstop>", "twice");
+        prefs("other element in the tab stops", "<tabstop>checkNowButton</tabstop>",
+              "<stop>checkNowButton</stop>", "tabstops");
+        prefs("closesOnEscape that is not true or false",
+              "<property name=\"closesOnEscape\" stdset=\"0\">\n   <bool>true</bool>",
+              "<property name=\"closesOnEscape\" stdset=\"0\">\n   <string>yes</string>",
+              "closesOnEscape");
+        QTest::newRow("initial focus on a label")
+            << QByteArray("<string>userGuideButton</string>")
+            << QByteArray("<string>iconLabel</string>") << "initial focus iconLabel" << about;
+        QTest::newRow("initial focus on nothing")
+            << QByteArray("<string>userGuideButton</string>")
+            << QByteArray("<string>helpButton</string>") << "initial focus helpButton" << about;
+        QTest::newRow("default button that is a label")
+            << QByteArray("<property name=\"defaultButton\" stdset=\"0\">\n   <string>switchButton")
+            << QByteArray("<property name=\"defaultButton\" stdset=\"0\">\n   <string>runningLabel")
+            << "default button runningLabel" << QStringLiteral("MainWindow.ui");
         prefs("real that is not a number", "<double>-90.000000000000000</double>",
               "<double>south</double>", "minimum");
     }
@@ -300,6 +336,63 @@ private Q_SLOTS:
         auto* icon = root->findChild<QLabel*>(QStringLiteral("iconLabel"));
         QVERIFY(icon);
         QVERIFY(icon->pixmap().isNull());
+    }
+
+    // A window that is not a dialog, given a dialog's keys by its file: the focus on open,
+    // Return for the focused push button or else the default one (also from a line edit,
+    // which passes Return on), nothing for a key with a modifier, Escape to close.
+    void keysOfAWindowThatIsNotADialog() {
+        const QByteArray file = R"(<ui version="4.0"><widget class="QWidget" name="window">
+            <property name="initialFocus" stdset="0"><string>field</string></property>
+            <property name="defaultButton" stdset="0"><string>okButton</string></property>
+            <property name="closesOnEscape" stdset="0"><bool>true</bool></property>
+            <layout class="QVBoxLayout" name="column">
+             <item><widget class="QPushButton" name="otherButton"/></item>
+             <item><widget class="QLineEdit" name="field"/></item>
+             <item><widget class="QPushButton" name="okButton"/></item>
+            </layout></widget></ui>)";
+        InterfaceReader reader{QDir()};
+        std::unique_ptr<QWidget> window = reader.read(file);
+        QVERIFY2(window, qPrintable(reader.errorString()));
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("field"));
+        auto* ok = window->findChild<QPushButton*>(QStringLiteral("okButton"));
+        auto* other = window->findChild<QPushButton*>(QStringLiteral("otherButton"));
+        QVERIFY(field && ok && other);
+        QSignalSpy okClicks(ok, &QPushButton::clicked);
+        QSignalSpy otherClicks(other, &QPushButton::clicked);
+
+        for (int opening = 0; opening < 2; ++opening) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            QCOMPARE(QApplication::focusWidget(), field);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(okClicks.count(), 1 + opening);
+            QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
+            QCOMPARE(okClicks.count(), 1 + opening);
+
+            other->setFocus();
+            QTest::keyClick(other, Qt::Key_Enter, Qt::KeypadModifier);
+            QCOMPARE(otherClicks.count(), 1 + opening);
+            QCOMPARE(okClicks.count(), 1 + opening);
+
+            QTest::keyClick(other, Qt::Key_Escape);
+            QVERIFY(!window->isVisible());
+        }
+
+        // A disabled default button is not pressed; Escape is the window's only when asked.
+        ok->setEnabled(false);
+        QByteArray plain = file;
+        plain.replace("<bool>true</bool>", "<bool>false</bool>");
+        std::unique_ptr<QWidget> kept = reader.read(plain);
+        QVERIFY2(kept, qPrintable(reader.errorString()));
+        kept->show();
+        QVERIFY(QTest::qWaitForWindowActive(kept.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(kept->isVisible());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(okClicks.count(), 2);
     }
 
     // Nesting is bounded, so a hostile file cannot run the reader out of stack.
