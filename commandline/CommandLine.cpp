@@ -3,6 +3,7 @@
 #include "switch/AppearanceSwitch.h"
 #include "commandline/ApplicationModule.h"
 #include "platform/core/Bundle.h"
+#include "platform/core/Translations.h"
 #include "platform/core/EnvironmentRules.h"
 #include "platform/core/Notices.h"
 #include "platform/core/Watchdog.h"
@@ -32,31 +33,30 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {Command::Toggle, "toggle", "Switch between dark and light appearance."},
-    {Command::Dark, "dark", "Switch to dark appearance."},
-    {Command::Light, "light", "Switch to light appearance."},
-    {Command::Status, "status", "Print \"dark\" or \"light\"."},
+    {Command::Toggle, "toggle", QT_TRANSLATE_NOOP("CommandLine", "Switch between dark and light appearance.")},
+    {Command::Dark, "dark", QT_TRANSLATE_NOOP("CommandLine", "Switch to dark appearance.")},
+    {Command::Light, "light", QT_TRANSLATE_NOOP("CommandLine", "Switch to light appearance.")},
+    {Command::Status, "status", QT_TRANSLATE_NOOP("CommandLine", "Print \"dark\" or \"light\".")},
     {Command::Diagnose, "diagnose",
-     "Tell what each part of the desktop reports and what a switch would change."},
+     QT_TRANSLATE_NOOP("CommandLine", "Tell what each part of the desktop reports and what a switch would change.")},
     {Command::Schedule, "schedule",
-     "Print the schedule, its place, the day's switches (today, or the day --on names) and the "
-     "next switch."},
-    {Command::Version, "version", "Print the version."},
-    {Command::Help, "help", "Print this help."},
+     QT_TRANSLATE_NOOP("CommandLine", "Print the schedule, its place, the day's switches (today, or the day --on names) and the "
+     "next switch.")},
+    {Command::Version, "version", QT_TRANSLATE_NOOP("CommandLine", "Print the version.")},
+    {Command::Help, "help", QT_TRANSLATE_NOOP("CommandLine", "Print this help.")},
 };
 
 void describe(QCommandLineParser& parser) {
     // "-toggle" means "--toggle", not seven one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Switches the whole desktop between dark and light appearance. Without options it "
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Switches the whole desktop between dark and light appearance. Without options it "
         "starts in the tray; a second start shows the running one."));
     for (const Option& option : kOptions) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
-                                            QString::fromLatin1(option.description)));
+                                            QCoreApplication::translate("CommandLine", option.description)));
     }
     parser.addOption(QCommandLineOption(QStringLiteral("on"),
-                                        QStringLiteral("With --schedule: the day to show."),
+                                        QCoreApplication::translate("CommandLine", "With --schedule: the day to show."),
                                         QStringLiteral("YYYY-MM-DD")));
 }
 
@@ -65,7 +65,7 @@ void printError(const QString& text) {
 }
 
 int fail(const AppearanceSwitch::Outcome& outcome) {
-    printError(outcome.reason.isEmpty() ? QStringLiteral("the appearance was not switched")
+    printError(outcome.reason.isEmpty() ? QCoreApplication::translate("CommandLine", "the appearance was not switched")
                                         : outcome.reason);
     return 1;
 }
@@ -170,7 +170,7 @@ QString helpText() {
     QString text = parser.helpText();
     // Qt names the program by the running binary; the help is about the installed name.
     const int firstLineEnd = text.indexOf(u'\n');
-    return QStringLiteral("Usage: lumenswap [options]") + text.mid(firstLineEnd);
+    return QCoreApplication::translate("CommandLine", "Usage: lumenswap [options]") + text.mid(firstLineEnd);
 }
 
 int run(int argc, char** argv) {
@@ -206,6 +206,7 @@ int run(int argc, char** argv) {
     // Nearly as quick as setting the key by hand: no windows, no tray, no interface file.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumenswap"));
+    Translations::install(&app, false);
     switch (parsed.command) {
         case Command::Help:
             std::printf("%s", qPrintable(helpText()));

@@ -10,6 +10,10 @@ packages=(
     # reader against (its CMake package needs the OpenGL widgets module)
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev qt6-svg-dev libqt6svg6
     qt6-image-formats-plugins
+    # translations: lupdate and lrelease (the build makes the catalogues, the lint runs
+    # lupdate), the toolkit's own catalogues for its standard texts, and gettext, which merges
+    # the desktop entry's and the metainfo's translations and checks them
+    qt6-l10n-tools qt6-translations-l10n gettext
     libgl-dev libglib2.0-dev libglib2.0-bin gsettings-desktop-schemas
     libcurl4-openssl-dev libplist-dev libplist-utils openssl fonts-dejavu-core
     # the X11 tray's selection owner, watched through XFixes

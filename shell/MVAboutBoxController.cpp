@@ -8,6 +8,8 @@
 
 #include "BuildSettings.h"
 
+#include <QCoreApplication>
+
 namespace {
 // The controller knows the delegate only as an object: its name and release are read
 // through the properties the delegate base publishes (null when there is no delegate or
@@ -84,7 +86,7 @@ void MVAboutBoxController::openAboutBox(QObject*) {
         WindowPlacement::center(window);
         // Linux desktops have no Windows menu to leave the window out of.
         window->setWindowTitle(
-            QStringLiteral("About %1").arg(QString::fromLatin1(BuildConstants::applicationName)));
+            QCoreApplication::translate("MVAboutBoxController", "About %1").arg(QString::fromLatin1(BuildConstants::applicationName)));
     }
     ApplicationObject::shared().activateIgnoringOtherApps(this);
     if (window) {

@@ -13,6 +13,7 @@
 #include "shell/FrameworkDefaultsKeys.h"
 #include "startup/MVBookmark.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -77,8 +78,8 @@ void runStartupAlert(MVAppDelegateBase* delegate, const QString& message,
     alert.setAlertStyle(Alert::Warning);
     alert.setMessageText(message);
     alert.setInformativeText(information);
-    alert.addButtonWithTitle(QStringLiteral("Open Preferences"));
-    alert.addButtonWithTitle(QStringLiteral("Cancel"));
+    alert.addButtonWithTitle(QCoreApplication::translate("MVAppDelegateBase", "Open Preferences"));
+    alert.addButtonWithTitle(QCoreApplication::translate("Alert", "Cancel"));
     if (alert.runModal() == Alert::FirstButton) {
         delegate->openPreferences(delegate);
     }
@@ -100,9 +101,8 @@ void openStartupDocument(MVAppDelegateBase* delegate) {
             guard->setStartupDocSpecified(false);
             runStartupAlert(
                 guard,
-                QStringLiteral(
-                    "Preference was set to open at startup a document without specifying it"),
-                QStringLiteral("You can fix the problem in the preferences"));
+                QCoreApplication::translate("MVAppDelegateBase", "Preference was set to open at startup a document without specifying it"),
+                QCoreApplication::translate("MVAppDelegateBase", "You can fix the problem in the preferences"));
         });
         return;
     }
@@ -117,10 +117,8 @@ void openStartupDocument(MVAppDelegateBase* delegate) {
     delegate->setStartupDocSpecified(true);
     runStartupAlert(
         delegate,
-        QStringLiteral(
-            "The system is negating the access to the document selected to be opened at startup"),
-        QStringLiteral(
-            "It must be selected in the preferences or the startup action must be changed"));
+        QCoreApplication::translate("MVAppDelegateBase", "The system is negating the access to the document selected to be opened at startup"),
+        QCoreApplication::translate("MVAppDelegateBase", "It must be selected in the preferences or the startup action must be changed"));
 }
 }  // namespace
 

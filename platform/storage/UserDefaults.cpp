@@ -7,6 +7,7 @@
 #include "platform/plist/PropertyListLimits.h"
 #include "platform/core/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -94,8 +95,8 @@ void UserDefaults::load() {
         return;
     }
     Notices::report(QStringLiteral("defaults:damaged:") + m_filePath,
-                    QStringLiteral("Your settings were damaged"),
-                    QStringLiteral("%1 could not be read, so Lumenswap starts from its defaults. "
+                    QCoreApplication::translate("UserDefaults", "Your settings were damaged"),
+                    QCoreApplication::translate("UserDefaults", "%1 could not be read, so Lumenswap starts from its defaults. "
                                    "The damaged file was kept as %2.")
                         .arg(m_filePath, aside));
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/Alert.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +30,7 @@ QMessageBox::Icon iconFor(Alert::Style style) {
 }  // namespace
 
 QString Alert::suppressionButtonTitle() {
-    return QStringLiteral("Do not show this message again");
+    return QCoreApplication::translate("Alert", "Do not show this message again");
 }
 
 void Alert::setTestResponder(Responder responder) {
@@ -65,7 +66,7 @@ QMessageBox* Alert::build() const {
         box->setIconPixmap(icon.pixmap(64, 64));
     }
     box->setWindowModality(Qt::ApplicationModal);
-    const QStringList titles = m_buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : m_buttons;
+    const QStringList titles = m_buttons.isEmpty() ? QStringList{QCoreApplication::translate("Alert", "OK")} : m_buttons;
     for (int i = 0; i < titles.size(); ++i) {
         // The roles only place the buttons; the answer comes from their order. No button
         // takes the reject role, so Escape belongs to "Cancel" alone.
@@ -75,7 +76,7 @@ QMessageBox* Alert::build() const {
         if (i == 0) {
             box->setDefaultButton(button);
         }
-        if (titles.at(i) == QStringLiteral("Cancel")) {
+        if (titles.at(i) == QCoreApplication::translate("Alert", "Cancel")) {
             box->setEscapeButton(button);
         }
     }
