@@ -113,12 +113,12 @@ std::pair<QString, QString> AppDelegate::statusToolTip(std::optional<bool> dark,
                     .arg(switchTitle)};
     }
     return *dark ? std::pair{QCoreApplication::translate("AppDelegate", "Dark appearance"),
-                             QCoreApplication::translate(
-                                 "AppDelegate", "Click for the menu: %1 switches to light")
+                             QCoreApplication::translate("AppDelegate",
+                                                         "Click for the menu: %1 switches to light")
                                  .arg(switchTitle)}
                  : std::pair{QCoreApplication::translate("AppDelegate", "Light appearance"),
-                             QCoreApplication::translate(
-                                 "AppDelegate", "Click for the menu: %1 switches to dark")
+                             QCoreApplication::translate("AppDelegate",
+                                                         "Click for the menu: %1 switches to dark")
                                  .arg(switchTitle)};
 }
 
@@ -149,20 +149,27 @@ QString AppDelegate::presenceMessage(bool shown, bool hasTray, const QString& se
         return {};
     }
     const QString missing =
-        hasTray ? QCoreApplication::translate("AppDelegate", "Lumenswap cannot show its icon: the image \u201cmenu-icon\u201d "
+        hasTray ? QCoreApplication::translate(
+                      "AppDelegate",
+                      "Lumenswap cannot show its icon: the image \u201cmenu-icon\u201d "
                       "is missing from its resources (%1).")
                       .arg(Bundle::main().resourcePath())
-                : QCoreApplication::translate("AppDelegate", "Lumenswap cannot show its icon: this desktop has no tray. On "
+                : QCoreApplication::translate(
+                      "AppDelegate",
+                      "Lumenswap cannot show its icon: this desktop has no tray. On "
                       "GNOME, the AppIndicator and KStatusNotifierItem Support "
                       "extension adds one.");
-    return missing +
-           QCoreApplication::translate("AppDelegate", "\n\nUntil it shows, switch with\n"
-               "\u2022 the button below\n"
-               "\u2022 \u201clumenswap --toggle\u201d\n"
-               "\u2022 the \u201cSwitch Appearance\u201d action of Lumenswap in "
-               "the application launcher\n"
-               "\u2022 Toggle on D-Bus (%1)")
-               .arg(serviceName.isEmpty() ? QCoreApplication::translate("AppDelegate", "no session bus") : serviceName);
+    return missing + QCoreApplication::translate(
+                         "AppDelegate",
+                         "\n\nUntil it shows, switch with\n"
+                         "\u2022 the button below\n"
+                         "\u2022 \u201clumenswap --toggle\u201d\n"
+                         "\u2022 the \u201cSwitch Appearance\u201d action of Lumenswap in "
+                         "the application launcher\n"
+                         "\u2022 Toggle on D-Bus (%1)")
+                         .arg(serviceName.isEmpty()
+                                  ? QCoreApplication::translate("AppDelegate", "no session bus")
+                                  : serviceName);
 }
 
 // Without an icon to click the application would be unreachable: its window stands in.
@@ -309,9 +316,13 @@ void AppDelegate::showStartAlert() {
     }
     Alert alert;
     alert.addButtonWithTitle(QCoreApplication::translate("Alert", "OK"));
-    alert.setMessageText(QCoreApplication::translate("AppDelegate", "Lumenswap provides a fast way to switch your desktop from Light Mode and Dark "
+    alert.setMessageText(QCoreApplication::translate(
+        "AppDelegate",
+        "Lumenswap provides a fast way to switch your desktop from Light Mode and Dark "
         "Mode appearance"));
-    alert.setInformativeText(QCoreApplication::translate("AppDelegate", "Lumenswap installs a small icon in the right part of your panel, always available.\n"
+    alert.setInformativeText(QCoreApplication::translate(
+        "AppDelegate",
+        "Lumenswap installs a small icon in the right part of your panel, always available.\n"
         "To switch mode simply click it in the panel and select 'Switch Appearance Mode'"));
     alert.setAlertStyle(Alert::Informational);
     alert.setShowsSuppressionButton(true);
@@ -348,7 +359,7 @@ void setLaunchAtLoginTitle(QAction* item, bool runBySession) {
         item->setProperty(kTitleProperty, item->text());
     }
     item->setText(runBySession ? item->property(kTitleProperty).toString()
-                              : QCoreApplication::translate("AppDelegate", kNotRunTitle));
+                               : QCoreApplication::translate("AppDelegate", kNotRunTitle));
 }
 
 }  // namespace
@@ -385,12 +396,16 @@ void AppDelegate::tellLoginItemsNotRun() {
     const QString desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     Alert alert;
     alert.addButtonWithTitle(QCoreApplication::translate("Alert", "OK"));
-    alert.setMessageText(QCoreApplication::translate("AppDelegate", "Launch at Login is not run by this session"));
+    alert.setMessageText(
+        QCoreApplication::translate("AppDelegate", "Launch at Login is not run by this session"));
     alert.setInformativeText(
-        QCoreApplication::translate("AppDelegate", "Lumenswap starts at login through an XDG autostart entry. In this "
-                       "session nothing runs those entries: not its desktop (%1), and not "
-                       "systemd\u2019s %2.\n\n")
-            .arg(desktops.isEmpty() ? QCoreApplication::translate("AppDelegate", "none named") : desktops,
+        QCoreApplication::translate(
+            "AppDelegate",
+            "Lumenswap starts at login through an XDG autostart entry. In this "
+            "session nothing runs those entries: not its desktop (%1), and not "
+            "systemd\u2019s %2.\n\n")
+            .arg(desktops.isEmpty() ? QCoreApplication::translate("AppDelegate", "none named")
+                                    : desktops,
                  QLatin1String(SessionAutostart::kSystemdTarget)) +
         LaunchAtLogin::startItYourself());
     alert.setAlertStyle(Alert::Informational);

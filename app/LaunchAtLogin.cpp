@@ -47,7 +47,9 @@ Runner sessionRunner() {
 }
 
 QString startItYourself() {
-    return QCoreApplication::translate("LaunchAtLogin", "To start Lumenswap at login, add it to what your compositor starts: "
+    return QCoreApplication::translate(
+        "LaunchAtLogin",
+        "To start Lumenswap at login, add it to what your compositor starts: "
         "“exec lumenswap\u201d in the configuration of Sway or i3, "
         "“exec-once = lumenswap\u201d in Hyprland\u2019s.");
 }

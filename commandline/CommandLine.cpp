@@ -33,15 +33,20 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {Command::Toggle, "toggle", QT_TRANSLATE_NOOP("CommandLine", "Switch between dark and light appearance.")},
+    {Command::Toggle, "toggle",
+     QT_TRANSLATE_NOOP("CommandLine", "Switch between dark and light appearance.")},
     {Command::Dark, "dark", QT_TRANSLATE_NOOP("CommandLine", "Switch to dark appearance.")},
     {Command::Light, "light", QT_TRANSLATE_NOOP("CommandLine", "Switch to light appearance.")},
     {Command::Status, "status", QT_TRANSLATE_NOOP("CommandLine", "Print \"dark\" or \"light\".")},
     {Command::Diagnose, "diagnose",
-     QT_TRANSLATE_NOOP("CommandLine", "Tell what each part of the desktop reports and what a switch would change.")},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Tell what each part of the desktop reports and what a switch would change.")},
     {Command::Schedule, "schedule",
-     QT_TRANSLATE_NOOP("CommandLine", "Print the schedule, its place, the day's switches (today, or the day --on names) and the "
-     "next switch.")},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Print the schedule, its place, the day's switches (today, or the day --on names) and the "
+         "next switch.")},
     {Command::Version, "version", QT_TRANSLATE_NOOP("CommandLine", "Print the version.")},
     {Command::Help, "help", QT_TRANSLATE_NOOP("CommandLine", "Print this help.")},
 };
@@ -49,15 +54,19 @@ constexpr Option kOptions[] = {
 void describe(QCommandLineParser& parser) {
     // "-toggle" means "--toggle", not seven one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Switches the whole desktop between dark and light appearance. Without options it "
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Switches the whole desktop between dark and light appearance. Without options it "
         "starts in the tray; a second start shows the running one."));
     for (const Option& option : kOptions) {
-        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
-                                            QCoreApplication::translate("CommandLine", option.description)));
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(option.name),
+                               QCoreApplication::translate("CommandLine", option.description)));
     }
-    parser.addOption(QCommandLineOption(QStringLiteral("on"),
-                                        QCoreApplication::translate("CommandLine", "With --schedule: the day to show."),
-                                        QStringLiteral("YYYY-MM-DD")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("on"),
+        QCoreApplication::translate("CommandLine", "With --schedule: the day to show."),
+        QStringLiteral("YYYY-MM-DD")));
 }
 
 void printError(const QString& text) {
@@ -65,8 +74,9 @@ void printError(const QString& text) {
 }
 
 int fail(const AppearanceSwitch::Outcome& outcome) {
-    printError(outcome.reason.isEmpty() ? QCoreApplication::translate("CommandLine", "the appearance was not switched")
-                                        : outcome.reason);
+    printError(outcome.reason.isEmpty()
+                   ? QCoreApplication::translate("CommandLine", "the appearance was not switched")
+                   : outcome.reason);
     return 1;
 }
 
@@ -170,7 +180,8 @@ QString helpText() {
     QString text = parser.helpText();
     // Qt names the program by the running binary; the help is about the installed name.
     const int firstLineEnd = text.indexOf(u'\n');
-    return QCoreApplication::translate("CommandLine", "Usage: lumenswap [options]") + text.mid(firstLineEnd);
+    return QCoreApplication::translate("CommandLine", "Usage: lumenswap [options]") +
+           text.mid(firstLineEnd);
 }
 
 int run(int argc, char** argv) {

@@ -85,8 +85,8 @@ void MVAboutBoxController::openAboutBox(QObject*) {
         window->adjustSize();
         WindowPlacement::center(window);
         // Linux desktops have no Windows menu to leave the window out of.
-        window->setWindowTitle(
-            QCoreApplication::translate("MVAboutBoxController", "About %1").arg(QString::fromLatin1(BuildConstants::applicationName)));
+        window->setWindowTitle(QCoreApplication::translate("MVAboutBoxController", "About %1")
+                                   .arg(QString::fromLatin1(BuildConstants::applicationName)));
     }
     ApplicationObject::shared().activateIgnoringOtherApps(this);
     if (window) {

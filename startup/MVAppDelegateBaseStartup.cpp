@@ -101,8 +101,11 @@ void openStartupDocument(MVAppDelegateBase* delegate) {
             guard->setStartupDocSpecified(false);
             runStartupAlert(
                 guard,
-                QCoreApplication::translate("MVAppDelegateBase", "Preference was set to open at startup a document without specifying it"),
-                QCoreApplication::translate("MVAppDelegateBase", "You can fix the problem in the preferences"));
+                QCoreApplication::translate(
+                    "MVAppDelegateBase",
+                    "Preference was set to open at startup a document without specifying it"),
+                QCoreApplication::translate("MVAppDelegateBase",
+                                            "You can fix the problem in the preferences"));
         });
         return;
     }
@@ -117,8 +120,12 @@ void openStartupDocument(MVAppDelegateBase* delegate) {
     delegate->setStartupDocSpecified(true);
     runStartupAlert(
         delegate,
-        QCoreApplication::translate("MVAppDelegateBase", "The system is negating the access to the document selected to be opened at startup"),
-        QCoreApplication::translate("MVAppDelegateBase", "It must be selected in the preferences or the startup action must be changed"));
+        QCoreApplication::translate(
+            "MVAppDelegateBase",
+            "The system is negating the access to the document selected to be opened at startup"),
+        QCoreApplication::translate(
+            "MVAppDelegateBase",
+            "It must be selected in the preferences or the startup action must be changed"));
 }
 }  // namespace
 

@@ -95,7 +95,8 @@ Outcome read() {
     Outcome outcome = execute(preferencesScript("get dark mode"));
     if (outcome.ok && !outcome.dark) {
         outcome.ok = false;
-        outcome.reason = QCoreApplication::translate("AppearanceSwitch", "The desktop gave no dark or light setting.");
+        outcome.reason = QCoreApplication::translate("AppearanceSwitch",
+                                                     "The desktop gave no dark or light setting.");
         outcome.cause = QStringLiteral("read:no-value");
     }
     return outcome;
@@ -103,8 +104,11 @@ Outcome read() {
 
 void reportFailure(const Outcome& outcome) {
     Notices::report(
-        outcome.cause, QCoreApplication::translate("AppearanceSwitch", "The appearance was not switched"),
-        outcome.reason + QCoreApplication::translate("AppearanceSwitch", "\nRun \u201clumenswap --diagnose\u201d to see what each "
+        outcome.cause,
+        QCoreApplication::translate("AppearanceSwitch", "The appearance was not switched"),
+        outcome.reason +
+            QCoreApplication::translate("AppearanceSwitch",
+                                        "\nRun \u201clumenswap --diagnose\u201d to see what each "
                                         "part of the desktop reports."));
 }
 

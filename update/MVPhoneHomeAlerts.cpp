@@ -65,10 +65,14 @@ void MVPhoneHome::notifyAboutUpdateAvailable(const QVariantMap& releaseInfo) {
     alert.addButtonWithTitle(QCoreApplication::translate("MVPhoneHome", "Download Update"));
     alert.addButtonWithTitle(QCoreApplication::translate("MVPhoneHome", "Download Page"));
     alert.addButtonWithTitle(QCoreApplication::translate("MVPhoneHome", "Later"));
-    alert.setMessageText(QCoreApplication::translate("MVPhoneHome", "There is an update available for %1").arg(myAppName()));
+    alert.setMessageText(
+        QCoreApplication::translate("MVPhoneHome", "There is an update available for %1")
+            .arg(myAppName()));
     alert.setInformativeText(
-        QCoreApplication::translate("MVPhoneHome", "You are using release: %1\nLatest available release is: %2\nMavrel "
-                       "recommends to use always the latest release")
+        QCoreApplication::translate(
+            "MVPhoneHome",
+            "You are using release: %1\nLatest available release is: %2\nMavrel "
+            "recommends to use always the latest release")
             .arg(MVAppSupportUtility::calcReleaseString(myAppRelease()),
                  MVAppSupportUtility::calcReleaseString(latest)));
     const int answer = alert.runModal();
@@ -83,10 +87,14 @@ void MVPhoneHome::notifyAboutUpdateAvailable(const QVariantMap& releaseInfo) {
 void MVPhoneHome::notifyAboutYourAppIsLastAvailable(const QVariantMap& releaseInfo) {
     Alert alert;
     alert.setAlertStyle(Alert::Warning);
-    alert.addButtonWithTitle(QCoreApplication::translate("MVPhoneHome", "Go to Mavrel Download Page"));
+    alert.addButtonWithTitle(
+        QCoreApplication::translate("MVPhoneHome", "Go to Mavrel Download Page"));
     alert.addButtonWithTitle(QCoreApplication::translate("MVPhoneHome", "Close"));
-    alert.setMessageText(QCoreApplication::translate("MVPhoneHome", "%1 is up to date").arg(myAppName()));
-    alert.setInformativeText(QCoreApplication::translate("MVPhoneHome", "You are using the latest available release.\nIf you like, you can go to the Mavrel "
+    alert.setMessageText(
+        QCoreApplication::translate("MVPhoneHome", "%1 is up to date").arg(myAppName()));
+    alert.setInformativeText(QCoreApplication::translate(
+        "MVPhoneHome",
+        "You are using the latest available release.\nIf you like, you can go to the Mavrel "
         "download page to manually check it.\n\nVisit us and see all the macOS software we have "
         "available.\nWe are one of the developers in the world with more macOS apps!\n"));
     if (alert.runModal() == Alert::FirstButton) {
@@ -99,11 +107,13 @@ void MVPhoneHome::notifyAboutFailedChechForUpdate(const QVariant&) {
     Alert alert;
     alert.setAlertStyle(Alert::Warning);
     alert.addButtonWithTitle(QCoreApplication::translate("Alert", "OK"));
-    alert.setMessageText(
-        QCoreApplication::translate("MVPhoneHome", "%1 was not able to connect to the Mavrel server").arg(myAppName()));
-    alert.setInformativeText(
-        QCoreApplication::translate("MVPhoneHome", "It was not possible to enstablish a internet connection on the net with "
-                       "the Mavrel upgrade server. Check your internet connection or try later."));
+    alert.setMessageText(QCoreApplication::translate(
+                             "MVPhoneHome", "%1 was not able to connect to the Mavrel server")
+                             .arg(myAppName()));
+    alert.setInformativeText(QCoreApplication::translate(
+        "MVPhoneHome",
+        "It was not possible to enstablish a internet connection on the net with "
+        "the Mavrel upgrade server. Check your internet connection or try later."));
     alert.runModal();
     setIsChekingUpdateSystem(false);
 }
@@ -145,19 +155,23 @@ void MVPhoneHome::inCaseInviteToCheckForLastReleaseAvailable() {
     alert.addButtonWithTitle(QCoreApplication::translate("Alert", "Cancel"));
     if (storedDate(lastCheck).isValid()) {
         alert.setMessageText(
-            QCoreApplication::translate("MVPhoneHome", "It is more then %1 days this app doesn't report to you for "
-                           "updates.\nWould you like that %2 informs you now for any available "
-                           "update?")
+            QCoreApplication::translate(
+                "MVPhoneHome",
+                "It is more then %1 days this app doesn't report to you for "
+                "updates.\nWould you like that %2 informs you now for any available "
+                "update?")
                 .arg(QString::number(invitationDays), myAppName()));
     } else {
         alert.setMessageText(
-            QCoreApplication::translate("MVPhoneHome", "Would you like that %1 informs you now for any available update?")
+            QCoreApplication::translate(
+                "MVPhoneHome", "Would you like that %1 informs you now for any available update?")
                 .arg(myAppName()));
     }
     if (!defaults.boolForKey(DefaultsKeys::notifyUpdate)) {
-        alert.setInformativeText(
-            QCoreApplication::translate("MVPhoneHome", "Suggested option is to have the update report enabled.\nUse the "
-                           "Preference Dialog to enable this feature."));
+        alert.setInformativeText(QCoreApplication::translate(
+            "MVPhoneHome",
+            "Suggested option is to have the update report enabled.\nUse the "
+            "Preference Dialog to enable this feature."));
     }
     const int answer = alert.runModal();
     if (answer == Alert::FirstButton) {

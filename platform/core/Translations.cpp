@@ -88,9 +88,9 @@ QString Translations::install(QCoreApplication* app, bool toolkit) {
     // The toolkit's first: a catalogue installed later is asked first, so ours win where a
     // context is both (none is today).
     if (toolkit) {
-        if (QTranslator* qt = firstCatalogue(
-                languages, QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                QStringLiteral("qtbase_"), app)) {
+        if (QTranslator* qt =
+                firstCatalogue(languages, QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                               QStringLiteral("qtbase_"), app)) {
             QCoreApplication::installTranslator(qt);
         }
     }

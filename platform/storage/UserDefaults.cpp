@@ -94,11 +94,13 @@ void UserDefaults::load() {
                             .arg(m_filePath));
         return;
     }
-    Notices::report(QStringLiteral("defaults:damaged:") + m_filePath,
-                    QCoreApplication::translate("UserDefaults", "Your settings were damaged"),
-                    QCoreApplication::translate("UserDefaults", "%1 could not be read, so Lumenswap starts from its defaults. "
-                                   "The damaged file was kept as %2.")
-                        .arg(m_filePath, aside));
+    Notices::report(
+        QStringLiteral("defaults:damaged:") + m_filePath,
+        QCoreApplication::translate("UserDefaults", "Your settings were damaged"),
+        QCoreApplication::translate("UserDefaults",
+                                    "%1 could not be read, so Lumenswap starts from its defaults. "
+                                    "The damaged file was kept as %2.")
+            .arg(m_filePath, aside));
 }
 
 bool UserDefaults::write() {

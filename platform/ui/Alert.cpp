@@ -66,7 +66,8 @@ QMessageBox* Alert::build() const {
         box->setIconPixmap(icon.pixmap(64, 64));
     }
     box->setWindowModality(Qt::ApplicationModal);
-    const QStringList titles = m_buttons.isEmpty() ? QStringList{QCoreApplication::translate("Alert", "OK")} : m_buttons;
+    const QStringList titles =
+        m_buttons.isEmpty() ? QStringList{QCoreApplication::translate("Alert", "OK")} : m_buttons;
     for (int i = 0; i < titles.size(); ++i) {
         // The roles only place the buttons; the answer comes from their order. No button
         // takes the reject role, so Escape belongs to "Cancel" alone.

@@ -600,8 +600,7 @@ private:
                 if (item.name != QLatin1String("string")) {
                     return false;
                 }
-                strings.append(
-                    text(item, value.attribute("notr") == QLatin1String("true")));
+                strings.append(text(item, value.attribute("notr") == QLatin1String("true")));
             }
             result = strings;
         } else if (value.name == QLatin1String("bool")) {
