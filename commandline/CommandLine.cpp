@@ -147,7 +147,7 @@ Parsed parse(const QStringList& arguments) {
         return parsed;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        parsed.error = QStringLiteral("Unexpected argument '%1'.")
+        parsed.error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                            .arg(parser.positionalArguments().constFirst());
         return parsed;
     }
@@ -160,13 +160,14 @@ Parsed parse(const QStringList& arguments) {
     }
     if (given.size() > 1) {
         parsed.command = Command::Launch;
-        parsed.error = QStringLiteral("Choose one of %1.").arg(given.join(QStringLiteral(", ")));
+        parsed.error = QCoreApplication::translate("CommandLine", "Choose one of %1.")
+                           .arg(given.join(QStringLiteral(", ")));
         return parsed;
     }
     if (parser.isSet(QStringLiteral("on"))) {
         if (parsed.command != Command::Schedule) {
             parsed.command = Command::Launch;
-            parsed.error = QStringLiteral("--on goes with --schedule.");
+            parsed.error = QCoreApplication::translate("CommandLine", "--on goes with --schedule.");
             return parsed;
         }
         parsed.onDate = parser.value(QStringLiteral("on"));
@@ -191,8 +192,15 @@ int run(int argc, char** argv) {
     }
     const Parsed parsed = parse(arguments);
     if (!parsed.error.isEmpty()) {
-        printError(parsed.error);
-        std::fprintf(stderr, "Try 'lumenswap --help'.\n");
+        // The parse ran before any application existed, so untranslated; the process ends
+        // here, so a core application of its own costs nothing, and a second parse gives the
+        // error in the session's language (the parser's own texts from the toolkit's catalogue).
+        QCoreApplication app(argc, argv);
+        Translations::install(&app, true);
+        printError(parse(arguments).error);
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(QCoreApplication::translate("CommandLine", "Try 'lumenswap --help'.")));
         return 2;
     }
     // Every way in that reads or writes settings follows the start's rules for HOME and the

@@ -19,10 +19,16 @@
 #include <QTimer>
 
 namespace {
-const QString kNotSpecifiedStatus = QStringLiteral("Please select a file or change startup option");
-const QString kAccessRefusedStatus =
-    QStringLiteral("Not valid Startup Document selected. Please re-select");
-const QString kRenewedStatus = QStringLiteral("Bookmark renewed");
+// The status texts, translated where they are shown.
+constexpr char kNotSpecifiedStatus[] =
+    QT_TRANSLATE_NOOP("MVAppDelegateBase", "Please select a file or change startup option");
+constexpr char kAccessRefusedStatus[] =
+    QT_TRANSLATE_NOOP("MVAppDelegateBase", "Not valid Startup Document selected. Please re-select");
+constexpr char kRenewedStatus[] = QT_TRANSLATE_NOOP("MVAppDelegateBase", "Bookmark renewed");
+
+QString statusText(const char* text) {
+    return QCoreApplication::translate("MVAppDelegateBase", text);
+}
 
 int startupActionTag() {
     return ValueReading::intValue(
@@ -53,7 +59,7 @@ void renewBookmark(MVAppDelegateBase* delegate, const QUrl& url) {
         return;
     }
     UserDefaults::standard().setObject(fresh, DefaultsKeys::startupSelectedDocBookmark);
-    delegate->setStartupDocPathMessageString(kRenewedStatus);
+    delegate->setStartupDocPathMessageString(statusText(kRenewedStatus));
 }
 
 // The URL the renewed bookmark resolves to; the one given when there is none.
@@ -97,7 +103,7 @@ void openStartupDocument(MVAppDelegateBase* delegate) {
             if (!guard) {
                 return;
             }
-            guard->setStartupDocPathMessageString(kNotSpecifiedStatus);
+            guard->setStartupDocPathMessageString(statusText(kNotSpecifiedStatus));
             guard->setStartupDocSpecified(false);
             runStartupAlert(
                 guard,
@@ -116,7 +122,7 @@ void openStartupDocument(MVAppDelegateBase* delegate) {
         openAccessedDocument(url);
         return;
     }
-    delegate->setStartupDocPathMessageString(kAccessRefusedStatus);
+    delegate->setStartupDocPathMessageString(statusText(kAccessRefusedStatus));
     delegate->setStartupDocSpecified(true);
     runStartupAlert(
         delegate,
@@ -175,7 +181,7 @@ void MVAppDelegateBase::selectStartupDoc(QObject*) {
     panel->setCanChooseFiles(true);
     panel->setCanChooseDirectories(false);
     panel->setAllowedFileTypes(allowedStartupDocExtensions());
-    panel->setPrompt(QStringLiteral("Select"));
+    panel->setPrompt(QCoreApplication::translate("MVAppDelegateBase", "Select"));
     panel->beginSheetModalForWindow(prefWindow(), [guard = QPointer(this), panel](int response) {
         if (!guard || response != OpenPanel::OK || panel->URLs().isEmpty()) {
             return;
@@ -193,7 +199,7 @@ void MVAppDelegateBase::selectStartupDoc(QObject*) {
 
 void MVAppDelegateBase::clearStartupSelectedDoc(QObject*) {
     UserDefaults::standard().setObject(QByteArray(""), DefaultsKeys::startupSelectedDocBookmark);
-    setStartupDocPathMessageString(kNotSpecifiedStatus);
+    setStartupDocPathMessageString(statusText(kNotSpecifiedStatus));
     setStartupDocSpecified(false);
 }
 
@@ -222,7 +228,7 @@ void MVAppDelegateBase::testOpenStartupDoc(QObject*) {
         renewBookmark(this, url);
     }
     if (url.path().isEmpty()) {
-        setStartupDocPathMessageString(kNotSpecifiedStatus);
+        setStartupDocPathMessageString(statusText(kNotSpecifiedStatus));
     }
     if (SecurityScope::startAccessingSecurityScopedResource(url)) {
         openAccessedDocument(url);

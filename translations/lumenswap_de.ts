@@ -198,6 +198,22 @@ Führen Sie „lumenswap --diagnose“ aus, um zu sehen, was jeder Teil der Arbe
         <source>Usage: lumenswap [options]</source>
         <translation>Aufruf: lumenswap [Optionen]</translation>
     </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Choose one of %1.</source>
+        <translation>Wählen Sie eine der Optionen %1.</translation>
+    </message>
+    <message>
+        <source>--on goes with --schedule.</source>
+        <translation>--on gehört zu --schedule.</translation>
+    </message>
+    <message>
+        <source>Try &apos;lumenswap --help&apos;.</source>
+        <translation>Weitere Informationen mit „lumenswap --help“.</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -294,6 +310,22 @@ Führen Sie „lumenswap --diagnose“ aus, um zu sehen, was jeder Teil der Arbe
     <message>
         <source>It must be selected in the preferences or the startup action must be changed</source>
         <translation>Es muss in den Einstellungen ausgewählt oder die Startaktion geändert werden</translation>
+    </message>
+    <message>
+        <source>Please select a file or change startup option</source>
+        <translation>Bitte eine Datei wählen oder die Startoption ändern</translation>
+    </message>
+    <message>
+        <source>Not valid Startup Document selected. Please re-select</source>
+        <translation>Kein gültiges Startdokument gewählt. Bitte erneut wählen</translation>
+    </message>
+    <message>
+        <source>Bookmark renewed</source>
+        <translation>Lesezeichen erneuert</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
     </message>
 </context>
 <context>
@@ -470,6 +502,17 @@ Schalten Sie sie in den Einstellungen ein.</translation>
     <message>
         <source>Quit Lumenswap</source>
         <translation>Lumenswap beenden</translation>
+    </message>
+</context>
+<context>
+    <name>MyPrefToolbarDelegate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
     </message>
 </context>
 <context>
@@ -650,6 +693,13 @@ Schalten Sie sie in den Einstellungen ein.</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleText</name>
+    <message>
+        <source>--on takes a date as YYYY-MM-DD, not “%1”</source>
+        <translation>--on erwartet ein Datum als JJJJ-MM-TT (YYYY-MM-DD), nicht „%1“</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSwitch</name>
     <message>
         <source>Your earlier appearance was not restored</source>
@@ -669,6 +719,22 @@ Schalten Sie sie in den Einstellungen ein.</translation>
     <message>
         <source>%1 could not be read, so Lumenswap starts from its defaults. The damaged file was kept as %2.</source>
         <translation>%1 konnte nicht gelesen werden, daher startet Lumenswap mit seinen Standardwerten. Die beschädigte Datei wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved</source>
+        <translation>Ihre Einstellungen können nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1 %2. Lumenswap leaves it as it is and starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 %2. Lumenswap lässt die Datei unverändert und startet mit seinen Standardwerten; Ihre Änderungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and cannot be moved aside. Lumenswap starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 ist beschädigt und kann nicht beiseitegelegt werden. Lumenswap startet mit seinen Standardwerten; Ihre Änderungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 %2. The change is kept for this session only.</source>
+        <translation>%1 %2. Die Änderung gilt nur für diese Sitzung.</translation>
     </message>
 </context>
 </TS>

@@ -198,6 +198,22 @@ Ejecute «lumenswap --diagnose» para ver qué indica cada parte del escritorio.
         <source>Usage: lumenswap [options]</source>
         <translation>Uso: lumenswap [opciones]</translation>
     </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Choose one of %1.</source>
+        <translation>Elija solo una de %1.</translation>
+    </message>
+    <message>
+        <source>--on goes with --schedule.</source>
+        <translation>--on va con --schedule.</translation>
+    </message>
+    <message>
+        <source>Try &apos;lumenswap --help&apos;.</source>
+        <translation>Pruebe «lumenswap --help».</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -294,6 +310,22 @@ Ejecute «lumenswap --diagnose» para ver qué indica cada parte del escritorio.
     <message>
         <source>It must be selected in the preferences or the startup action must be changed</source>
         <translation>Debe elegirse en las preferencias, o cambiarse la acción al inicio</translation>
+    </message>
+    <message>
+        <source>Please select a file or change startup option</source>
+        <translation>Elija un archivo o cambie la opción de inicio</translation>
+    </message>
+    <message>
+        <source>Not valid Startup Document selected. Please re-select</source>
+        <translation>El documento de inicio elegido no es válido. Vuelva a elegirlo</translation>
+    </message>
+    <message>
+        <source>Bookmark renewed</source>
+        <translation>Marcador renovado</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
     </message>
 </context>
 <context>
@@ -470,6 +502,17 @@ Actívelo en las preferencias.</translation>
     <message>
         <source>Quit Lumenswap</source>
         <translation>Salir de Lumenswap</translation>
+    </message>
+</context>
+<context>
+    <name>MyPrefToolbarDelegate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programación</translation>
     </message>
 </context>
 <context>
@@ -650,6 +693,13 @@ Actívelo en las preferencias.</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleText</name>
+    <message>
+        <source>--on takes a date as YYYY-MM-DD, not “%1”</source>
+        <translation>--on espera una fecha como AAAA-MM-DD (YYYY-MM-DD), no «%1»</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSwitch</name>
     <message>
         <source>Your earlier appearance was not restored</source>
@@ -669,6 +719,22 @@ Actívelo en las preferencias.</translation>
     <message>
         <source>%1 could not be read, so Lumenswap starts from its defaults. The damaged file was kept as %2.</source>
         <translation>No se pudo leer %1, así que Lumenswap se inicia con sus valores predeterminados. El archivo dañado se guardó como %2.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved</source>
+        <translation>No se pueden guardar sus ajustes</translation>
+    </message>
+    <message>
+        <source>%1 %2. Lumenswap leaves it as it is and starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 %2. Lumenswap lo deja como está y se inicia con sus valores predeterminados; los cambios que haga no se guardarán.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and cannot be moved aside. Lumenswap starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 está dañado y no se puede apartar. Lumenswap se inicia con sus valores predeterminados; los cambios que haga no se guardarán.</translation>
+    </message>
+    <message>
+        <source>%1 %2. The change is kept for this session only.</source>
+        <translation>%1 %2. El cambio se conserva solo durante esta sesión.</translation>
     </message>
 </context>
 </TS>

@@ -198,6 +198,22 @@ Lancez « lumenswap --diagnose » pour voir ce que chaque partie du bureau indiq
         <source>Usage: lumenswap [options]</source>
         <translation>Utilisation : lumenswap [options]</translation>
     </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Choose one of %1.</source>
+        <translation>Choisissez une seule option parmi %1.</translation>
+    </message>
+    <message>
+        <source>--on goes with --schedule.</source>
+        <translation>--on va avec --schedule.</translation>
+    </message>
+    <message>
+        <source>Try &apos;lumenswap --help&apos;.</source>
+        <translation>Essayez « lumenswap --help ».</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -294,6 +310,22 @@ Lancez « lumenswap --diagnose » pour voir ce que chaque partie du bureau indiq
     <message>
         <source>It must be selected in the preferences or the startup action must be changed</source>
         <translation>Il doit être choisi dans les préférences, ou l’action au démarrage doit être changée</translation>
+    </message>
+    <message>
+        <source>Please select a file or change startup option</source>
+        <translation>Choisissez un fichier ou changez l’option de démarrage</translation>
+    </message>
+    <message>
+        <source>Not valid Startup Document selected. Please re-select</source>
+        <translation>Le document de démarrage choisi n’est pas valide. Choisissez-le à nouveau</translation>
+    </message>
+    <message>
+        <source>Bookmark renewed</source>
+        <translation>Signet renouvelé</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
     </message>
 </context>
 <context>
@@ -470,6 +502,17 @@ Activez-le dans les préférences.</translation>
     <message>
         <source>Quit Lumenswap</source>
         <translation>Quitter Lumenswap</translation>
+    </message>
+</context>
+<context>
+    <name>MyPrefToolbarDelegate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planification</translation>
     </message>
 </context>
 <context>
@@ -650,6 +693,13 @@ Activez-le dans les préférences.</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleText</name>
+    <message>
+        <source>--on takes a date as YYYY-MM-DD, not “%1”</source>
+        <translation>--on attend une date au format AAAA-MM-JJ (YYYY-MM-DD), pas « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSwitch</name>
     <message>
         <source>Your earlier appearance was not restored</source>
@@ -669,6 +719,22 @@ Activez-le dans les préférences.</translation>
     <message>
         <source>%1 could not be read, so Lumenswap starts from its defaults. The damaged file was kept as %2.</source>
         <translation>%1 n’a pas pu être lu ; Lumenswap démarre donc avec ses valeurs par défaut. Le fichier endommagé a été conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved</source>
+        <translation>Vos réglages ne peuvent pas être enregistrés</translation>
+    </message>
+    <message>
+        <source>%1 %2. Lumenswap leaves it as it is and starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 %2. Lumenswap le laisse tel quel et démarre avec ses valeurs par défaut ; vos modifications ne seront pas conservées.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and cannot be moved aside. Lumenswap starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 est endommagé et ne peut pas être mis de côté. Lumenswap démarre avec ses valeurs par défaut ; vos modifications ne seront pas conservées.</translation>
+    </message>
+    <message>
+        <source>%1 %2. The change is kept for this session only.</source>
+        <translation>%1 %2. La modification n’est conservée que pour cette session.</translation>
     </message>
 </context>
 </TS>

@@ -198,6 +198,22 @@ Esegui «lumenswap --diagnose» per vedere cosa riporta ogni parte del desktop.<
         <source>Usage: lumenswap [options]</source>
         <translation>Uso: lumenswap [opzioni]</translation>
     </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>Choose one of %1.</source>
+        <translation>Scegli una sola tra %1.</translation>
+    </message>
+    <message>
+        <source>--on goes with --schedule.</source>
+        <translation>--on va usato con --schedule.</translation>
+    </message>
+    <message>
+        <source>Try &apos;lumenswap --help&apos;.</source>
+        <translation>Prova «lumenswap --help».</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -294,6 +310,22 @@ Esegui «lumenswap --diagnose» per vedere cosa riporta ogni parte del desktop.<
     <message>
         <source>It must be selected in the preferences or the startup action must be changed</source>
         <translation>Va scelto nelle preferenze, oppure va cambiata l’azione all’avvio</translation>
+    </message>
+    <message>
+        <source>Please select a file or change startup option</source>
+        <translation>Scegli un file o cambia l’opzione di avvio</translation>
+    </message>
+    <message>
+        <source>Not valid Startup Document selected. Please re-select</source>
+        <translation>Il documento di avvio scelto non è valido. Sceglilo di nuovo</translation>
+    </message>
+    <message>
+        <source>Bookmark renewed</source>
+        <translation>Segnalibro rinnovato</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
     </message>
 </context>
 <context>
@@ -470,6 +502,17 @@ Attivalo nelle preferenze.</translation>
     <message>
         <source>Quit Lumenswap</source>
         <translation>Esci da Lumenswap</translation>
+    </message>
+</context>
+<context>
+    <name>MyPrefToolbarDelegate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Pianificazione</translation>
     </message>
 </context>
 <context>
@@ -650,6 +693,13 @@ Attivalo nelle preferenze.</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleText</name>
+    <message>
+        <source>--on takes a date as YYYY-MM-DD, not “%1”</source>
+        <translation>--on vuole una data nel formato AAAA-MM-GG (YYYY-MM-DD), non «%1»</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSwitch</name>
     <message>
         <source>Your earlier appearance was not restored</source>
@@ -669,6 +719,22 @@ Attivalo nelle preferenze.</translation>
     <message>
         <source>%1 could not be read, so Lumenswap starts from its defaults. The damaged file was kept as %2.</source>
         <translation>Impossibile leggere %1, quindi Lumenswap parte dai valori predefiniti. Il file danneggiato è stato conservato come %2.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved</source>
+        <translation>Impossibile salvare le tue impostazioni</translation>
+    </message>
+    <message>
+        <source>%1 %2. Lumenswap leaves it as it is and starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 %2. Lumenswap lo lascia com’è e parte dai valori predefiniti; le modifiche che fai non verranno conservate.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and cannot be moved aside. Lumenswap starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 è danneggiato e non può essere messo da parte. Lumenswap parte dai valori predefiniti; le modifiche che fai non verranno conservate.</translation>
+    </message>
+    <message>
+        <source>%1 %2. The change is kept for this session only.</source>
+        <translation>%1 %2. La modifica vale solo per questa sessione.</translation>
     </message>
 </context>
 </TS>

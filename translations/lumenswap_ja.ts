@@ -198,6 +198,22 @@ Run “lumenswap --diagnose” to see what each part of the desktop reports.</so
         <source>Usage: lumenswap [options]</source>
         <translation>使い方: lumenswap [オプション]</translation>
     </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>予期しない引数「%1」です。</translation>
+    </message>
+    <message>
+        <source>Choose one of %1.</source>
+        <translation>%1 のうち一つだけを指定してください。</translation>
+    </message>
+    <message>
+        <source>--on goes with --schedule.</source>
+        <translation>--on は --schedule と一緒に使います。</translation>
+    </message>
+    <message>
+        <source>Try &apos;lumenswap --help&apos;.</source>
+        <translation>「lumenswap --help」を参照してください。</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -294,6 +310,22 @@ Run “lumenswap --diagnose” to see what each part of the desktop reports.</so
     <message>
         <source>It must be selected in the preferences or the startup action must be changed</source>
         <translation>設定で文書を選ぶか、起動時の動作を変更してください</translation>
+    </message>
+    <message>
+        <source>Please select a file or change startup option</source>
+        <translation>ファイルを選ぶか、起動時の動作を変更してください</translation>
+    </message>
+    <message>
+        <source>Not valid Startup Document selected. Please re-select</source>
+        <translation>起動時の書類が正しくありません。選び直してください</translation>
+    </message>
+    <message>
+        <source>Bookmark renewed</source>
+        <translation>ブックマークを更新しました</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
     </message>
 </context>
 <context>
@@ -470,6 +502,17 @@ Use the Preference Dialog to enable this feature.</source>
     <message>
         <source>Quit Lumenswap</source>
         <translation>Lumenswap を終了</translation>
+    </message>
+</context>
+<context>
+    <name>MyPrefToolbarDelegate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
     </message>
 </context>
 <context>
@@ -650,6 +693,13 @@ Use the Preference Dialog to enable this feature.</source>
     </message>
 </context>
 <context>
+    <name>ScheduleText</name>
+    <message>
+        <source>--on takes a date as YYYY-MM-DD, not “%1”</source>
+        <translation>--on には YYYY-MM-DD 形式の日付を指定してください（「%1」ではなく）</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSwitch</name>
     <message>
         <source>Your earlier appearance was not restored</source>
@@ -669,6 +719,22 @@ Use the Preference Dialog to enable this feature.</source>
     <message>
         <source>%1 could not be read, so Lumenswap starts from its defaults. The damaged file was kept as %2.</source>
         <translation>%1 を読めなかったため、Lumenswap は既定値で起動します。壊れたファイルは %2 として残しました。</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved</source>
+        <translation>設定を保存できません</translation>
+    </message>
+    <message>
+        <source>%1 %2. Lumenswap leaves it as it is and starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 %2。Lumenswap はこのファイルをそのままにして既定値で起動します。変更内容は保存されません。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and cannot be moved aside. Lumenswap starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 は壊れていて、退避できません。Lumenswap は既定値で起動します。変更内容は保存されません。</translation>
+    </message>
+    <message>
+        <source>%1 %2. The change is kept for this session only.</source>
+        <translation>%1 %2。変更はこのセッションの間だけ保たれます。</translation>
     </message>
 </context>
 </TS>

@@ -198,6 +198,22 @@ Uruchom „lumenswap --diagnose”, aby zobaczyć, co zgłasza każda część �
         <source>Usage: lumenswap [options]</source>
         <translation>Użycie: lumenswap [opcje]</translation>
     </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>Choose one of %1.</source>
+        <translation>Wybierz jedną z opcji: %1.</translation>
+    </message>
+    <message>
+        <source>--on goes with --schedule.</source>
+        <translation>--on działa tylko z --schedule.</translation>
+    </message>
+    <message>
+        <source>Try &apos;lumenswap --help&apos;.</source>
+        <translation>Spróbuj „lumenswap --help”.</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -294,6 +310,22 @@ Uruchom „lumenswap --diagnose”, aby zobaczyć, co zgłasza każda część �
     <message>
         <source>It must be selected in the preferences or the startup action must be changed</source>
         <translation>Należy go wybrać w preferencjach albo zmienić działanie przy starcie</translation>
+    </message>
+    <message>
+        <source>Please select a file or change startup option</source>
+        <translation>Wybierz plik lub zmień opcję uruchamiania</translation>
+    </message>
+    <message>
+        <source>Not valid Startup Document selected. Please re-select</source>
+        <translation>Wybrany dokument startowy jest nieprawidłowy. Wybierz go ponownie</translation>
+    </message>
+    <message>
+        <source>Bookmark renewed</source>
+        <translation>Zakładka odnowiona</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
     </message>
 </context>
 <context>
@@ -470,6 +502,17 @@ Włącz je w preferencjach.</translation>
     <message>
         <source>Quit Lumenswap</source>
         <translation>Zakończ Lumenswap</translation>
+    </message>
+</context>
+<context>
+    <name>MyPrefToolbarDelegate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Aktualizacja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Harmonogram</translation>
     </message>
 </context>
 <context>
@@ -650,6 +693,13 @@ Włącz je w preferencjach.</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleText</name>
+    <message>
+        <source>--on takes a date as YYYY-MM-DD, not “%1”</source>
+        <translation>--on przyjmuje datę w formacie RRRR-MM-DD (YYYY-MM-DD), a nie „%1”</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSwitch</name>
     <message>
         <source>Your earlier appearance was not restored</source>
@@ -669,6 +719,22 @@ Włącz je w preferencjach.</translation>
     <message>
         <source>%1 could not be read, so Lumenswap starts from its defaults. The damaged file was kept as %2.</source>
         <translation>Nie można odczytać %1, więc Lumenswap uruchamia się z ustawieniami domyślnymi. Uszkodzony plik zachowano jako %2.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved</source>
+        <translation>Nie można zapisać ustawień</translation>
+    </message>
+    <message>
+        <source>%1 %2. Lumenswap leaves it as it is and starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 %2. Lumenswap pozostawia go bez zmian i uruchamia się z ustawieniami domyślnymi; wprowadzone zmiany nie zostaną zachowane.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and cannot be moved aside. Lumenswap starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 jest uszkodzony i nie można go odłożyć na bok. Lumenswap uruchamia się z ustawieniami domyślnymi; wprowadzone zmiany nie zostaną zachowane.</translation>
+    </message>
+    <message>
+        <source>%1 %2. The change is kept for this session only.</source>
+        <translation>%1 %2. Zmiana obowiązuje tylko w tej sesji.</translation>
     </message>
 </context>
 </TS>

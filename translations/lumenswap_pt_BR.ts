@@ -198,6 +198,22 @@ Execute “lumenswap --diagnose” para ver o que cada parte do ambiente informa
         <source>Usage: lumenswap [options]</source>
         <translation>Uso: lumenswap [opções]</translation>
     </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+    <message>
+        <source>Choose one of %1.</source>
+        <translation>Escolha apenas uma entre %1.</translation>
+    </message>
+    <message>
+        <source>--on goes with --schedule.</source>
+        <translation>--on acompanha --schedule.</translation>
+    </message>
+    <message>
+        <source>Try &apos;lumenswap --help&apos;.</source>
+        <translation>Tente “lumenswap --help”.</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -294,6 +310,22 @@ Execute “lumenswap --diagnose” para ver o que cada parte do ambiente informa
     <message>
         <source>It must be selected in the preferences or the startup action must be changed</source>
         <translation>Ele deve ser escolhido nas preferências, ou a ação ao iniciar deve ser mudada</translation>
+    </message>
+    <message>
+        <source>Please select a file or change startup option</source>
+        <translation>Escolha um arquivo ou mude a opção de inicialização</translation>
+    </message>
+    <message>
+        <source>Not valid Startup Document selected. Please re-select</source>
+        <translation>O documento de inicialização escolhido não é válido. Escolha-o de novo</translation>
+    </message>
+    <message>
+        <source>Bookmark renewed</source>
+        <translation>Marcador renovado</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
     </message>
 </context>
 <context>
@@ -470,6 +502,17 @@ Ative-o nas preferências.</translation>
     <message>
         <source>Quit Lumenswap</source>
         <translation>Sair do Lumenswap</translation>
+    </message>
+</context>
+<context>
+    <name>MyPrefToolbarDelegate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Atualização de software</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Agendamento</translation>
     </message>
 </context>
 <context>
@@ -650,6 +693,13 @@ Ative-o nas preferências.</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleText</name>
+    <message>
+        <source>--on takes a date as YYYY-MM-DD, not “%1”</source>
+        <translation>--on espera uma data no formato AAAA-MM-DD (YYYY-MM-DD), não “%1”</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSwitch</name>
     <message>
         <source>Your earlier appearance was not restored</source>
@@ -669,6 +719,22 @@ Ative-o nas preferências.</translation>
     <message>
         <source>%1 could not be read, so Lumenswap starts from its defaults. The damaged file was kept as %2.</source>
         <translation>Não foi possível ler %1, então o Lumenswap inicia com os valores padrão. O arquivo danificado foi mantido como %2.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved</source>
+        <translation>Não é possível salvar suas configurações</translation>
+    </message>
+    <message>
+        <source>%1 %2. Lumenswap leaves it as it is and starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 %2. O Lumenswap o deixa como está e inicia com os valores padrão; as alterações que você fizer não serão mantidas.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and cannot be moved aside. Lumenswap starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 está danificado e não pode ser posto de lado. O Lumenswap inicia com os valores padrão; as alterações que você fizer não serão mantidas.</translation>
+    </message>
+    <message>
+        <source>%1 %2. The change is kept for this session only.</source>
+        <translation>%1 %2. A alteração vale apenas para esta sessão.</translation>
     </message>
 </context>
 </TS>

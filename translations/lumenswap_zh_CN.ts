@@ -198,6 +198,22 @@ Run “lumenswap --diagnose” to see what each part of the desktop reports.</so
         <source>Usage: lumenswap [options]</source>
         <translation>用法：lumenswap [选项]</translation>
     </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>Choose one of %1.</source>
+        <translation>请在 %1 中只选一个。</translation>
+    </message>
+    <message>
+        <source>--on goes with --schedule.</source>
+        <translation>--on 需与 --schedule 一起使用。</translation>
+    </message>
+    <message>
+        <source>Try &apos;lumenswap --help&apos;.</source>
+        <translation>请尝试“lumenswap --help”。</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -294,6 +310,22 @@ Run “lumenswap --diagnose” to see what each part of the desktop reports.</so
     <message>
         <source>It must be selected in the preferences or the startup action must be changed</source>
         <translation>必须在首选项中选择文档，或更改启动时的操作</translation>
+    </message>
+    <message>
+        <source>Please select a file or change startup option</source>
+        <translation>请选择一个文件或更改启动选项</translation>
+    </message>
+    <message>
+        <source>Not valid Startup Document selected. Please re-select</source>
+        <translation>所选的启动文档无效。请重新选择</translation>
+    </message>
+    <message>
+        <source>Bookmark renewed</source>
+        <translation>书签已更新</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
     </message>
 </context>
 <context>
@@ -470,6 +502,17 @@ Use the Preference Dialog to enable this feature.</source>
     <message>
         <source>Quit Lumenswap</source>
         <translation>退出 Lumenswap</translation>
+    </message>
+</context>
+<context>
+    <name>MyPrefToolbarDelegate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>软件更新</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>计划</translation>
     </message>
 </context>
 <context>
@@ -650,6 +693,13 @@ Use the Preference Dialog to enable this feature.</source>
     </message>
 </context>
 <context>
+    <name>ScheduleText</name>
+    <message>
+        <source>--on takes a date as YYYY-MM-DD, not “%1”</source>
+        <translation>--on 需要 YYYY-MM-DD 格式的日期，而不是“%1”</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSwitch</name>
     <message>
         <source>Your earlier appearance was not restored</source>
@@ -669,6 +719,22 @@ Use the Preference Dialog to enable this feature.</source>
     <message>
         <source>%1 could not be read, so Lumenswap starts from its defaults. The damaged file was kept as %2.</source>
         <translation>无法读取 %1，因此 Lumenswap 以默认设置启动。损坏的文件已保存为 %2。</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved</source>
+        <translation>无法保存您的设置</translation>
+    </message>
+    <message>
+        <source>%1 %2. Lumenswap leaves it as it is and starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 %2。Lumenswap 不会改动该文件，并以默认设置启动；您所做的更改不会被保存。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and cannot be moved aside. Lumenswap starts from its defaults; changes you make are not kept.</source>
+        <translation>%1 已损坏，且无法移到一旁。Lumenswap 以默认设置启动；您所做的更改不会被保存。</translation>
+    </message>
+    <message>
+        <source>%1 %2. The change is kept for this session only.</source>
+        <translation>%1 %2。此更改仅在本次会话中有效。</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,34 @@ if lint check > "$copy/out"; then fail "an unwrapped literal passed"; fi
 grep -q 'app/NewText.cpp:4: a text not wrapped for translation: "A text nobody wrapped"' "$copy/out" ||
     fail "the unwrapped literal is not named: $(cat "$copy/out")"
 
+# Texts that reach the user by a detour: a label in a table row, a named constant given to a
+# setter named for a text, a one-word prompt. Identifiers in a table are not texts.
+cat > "$copy/prefs/NewTable.cpp" <<'CPP'
+#include <QAction>
+struct Panel { const char* identifier; const char* label; int height; };
+constexpr Panel panels[] = {
+    {"swUpdate", "Software Update", 150},
+    {"schedule", "Schedule", 350},
+};
+const QString kRenewed = QStringLiteral("Bookmark renewed");
+void show(QAction* item, Delegate* delegate, OpenPanel* panel) {
+    item->setText(QString::fromLatin1(panels[0].label));
+    delegate->setStartupDocPathMessageString(kRenewed);
+    panel->setPrompt(QStringLiteral("Select"));
+}
+CPP
+if lint check > "$copy/out"; then fail "texts in a table, a constant and a prompt passed"; fi
+for expected in 'prefs/NewTable.cpp:4: a text not wrapped for translation: "Software Update"' \
+                'prefs/NewTable.cpp:5: a text not wrapped for translation: "Schedule"' \
+                'prefs/NewTable.cpp:10: a text not wrapped for translation: "Bookmark renewed"' \
+                'prefs/NewTable.cpp:11: a text not wrapped for translation: "Select"'; do
+    grep -qF "$expected" "$copy/out" || fail "not named: $expected: $(cat "$copy/out")"
+done
+if grep -q 'NewTable.cpp.*"sw\?[Uu]pdate"\|NewTable.cpp.*"schedule"' "$copy/out"; then
+    fail "an identifier in the table was taken for a text: $(cat "$copy/out")"
+fi
+rm "$copy/prefs/NewTable.cpp"
+
 # Wrapped, but in no catalogue; then in the catalogues, unfinished.
 sed -i 's/QStringLiteral("A text nobody wrapped")/QCoreApplication::translate("NewText", "A text nobody wrapped")/' \
     "$copy/app/NewText.cpp"

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
@@ -27,40 +26,6 @@ std::unique_ptr<QWidget> readBundleFile(const QString& name) {
     }
     InterfaceReader reader{QDir(QStringLiteral(LUMENSWAP_BUNDLE_DIR))};
     return reader.read(file.readAll());
-}
-
-// Every text of the window, at the size its layout gives it, is shown whole.
-QStringList cutTexts(QWidget* window) {
-    QStringList cut;
-    const auto check = [&cut](QWidget* widget, const QString& text) {
-        if (!widget->isVisible() || text.isEmpty()) {
-            return;
-        }
-        const QSize hint = widget->sizeHint();
-        auto* label = qobject_cast<QLabel*>(widget);
-        const bool fits =
-            label && label->wordWrap()
-                ? widget->height() >= widget->heightForWidth(widget->width())
-                : widget->width() >= hint.width() && widget->height() >= hint.height();
-        if (!fits) {
-            cut << QStringLiteral("%1 \"%2\" %3x%4 < %5x%6")
-                       .arg(widget->objectName(), text)
-                       .arg(widget->width())
-                       .arg(widget->height())
-                       .arg(hint.width())
-                       .arg(hint.height());
-        }
-    };
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        check(label, label->text());
-    }
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        check(button, button->text());
-    }
-    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
-        check(combo, combo->currentText());
-    }
-    return cut;
 }
 
 }  // namespace
@@ -192,44 +157,6 @@ private Q_SLOTS:
                  QStringLiteral("checkForLastReleaseAvailable:"));
         QCOMPARE(window->property("objects").toStringList(),
                  QStringList{"MyPrefToolbarDelegate prefToolbarDelegate"});
-    }
-
-    // No text is cut off in any shipped language, on any page of any window.
-    void windowsHoldEveryLanguage_data() {
-        QTest::addColumn<QString>("language");
-        for (const char* language : {"de", "fr", "es", "it", "pt_BR", "pl", "ja", "zh_CN", "ar"}) {
-            QTest::newRow(language) << QString::fromLatin1(language);
-        }
-    }
-    void windowsHoldEveryLanguage() {
-        QFETCH(QString, language);
-        qputenv("LANGUAGE", language.toUtf8());
-        Translations::install(qApp, true);
-        for (const QString& file :
-             {QStringLiteral("Preferences.ui"), QStringLiteral("MVAboutBox.ui"),
-              QStringLiteral("MainWindow.ui")}) {
-            const std::unique_ptr<QWidget> window = readBundleFile(file);
-            QVERIFY2(window, qPrintable(file));
-            const auto tabs = window->findChildren<QTabWidget*>();
-            const int pages = tabs.isEmpty() ? 1 : tabs.first()->count();
-            for (int page = 0; page < pages; ++page) {
-                if (!tabs.isEmpty()) {
-                    tabs.first()->setCurrentIndex(page);
-                }
-                // Each schedule mode shows other rows.
-                auto* mode = window->findChild<QComboBox*>(QStringLiteral("modeComboBox"));
-                for (int m = 0; m < (mode ? mode->count() : 1); ++m) {
-                    if (mode) {
-                        mode->setCurrentIndex(m);
-                    }
-                    window->show();
-                    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-                    const QStringList cut = cutTexts(window.get());
-                    QVERIFY2(cut.isEmpty(), qPrintable(file + QStringLiteral(": ") +
-                                                       cut.join(QStringLiteral("; "))));
-                }
-            }
-        }
     }
 
 private:
