@@ -14,12 +14,17 @@ packages=(
     # lupdate), the toolkit's own catalogues for its standard texts, and gettext, which merges
     # the desktop entry's and the metainfo's translations and checks them
     qt6-l10n-tools qt6-translations-l10n gettext
+    # Japanese and Chinese glyphs: without them those windows show boxes, and the windows
+    # test measures the boxes, not the texts (DejaVu covers Latin, Polish and Arabic)
+    fonts-noto-cjk
     libgl-dev libglib2.0-dev libglib2.0-bin gsettings-desktop-schemas
     libcurl4-openssl-dev libplist-dev libplist-utils openssl fonts-dejavu-core
     # the X11 tray's selection owner, watched through XFixes
     libxcb1-dev libxcb-xfixes0-dev
     # end-to-end tests: a private X server, a tray, input and screenshots
     xvfb xauth trayer xdotool x11-utils imagemagick dbus dbus-x11 desktop-file-utils xdg-utils xclip
+    # scripts/translated-screenshots: a window manager, for the windows' frames and titles
+    openbox
     # bench/: the start-up observer watches the X server's DAMAGE events
     libxcb1-dev libxcb-damage0-dev
     # a real notification server (dunst) for the failure notices

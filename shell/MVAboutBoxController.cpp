@@ -28,7 +28,8 @@ MVAboutBoxController& MVAboutBoxController::sharedAboutBoxController() {
 
 MVAboutBoxController::MVAboutBoxController(const Bundle& bundle)
     : m_bundle(bundle),
-      m_appStantment(QString::fromUtf16(BuildConstants::applicationStatement)),
+      m_appStantment(
+          QCoreApplication::translate("BuildConstants", BuildConstants::applicationStatement)),
       m_copyrightNote(QString::fromUtf8(BuildSettings::copyright)) {}
 
 MVAboutBoxController::~MVAboutBoxController() = default;

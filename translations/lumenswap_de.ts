@@ -149,6 +149,13 @@ Führen Sie „lumenswap --diagnose“ aus, um zu sehen, was jeder Teil der Arbe
     </message>
 </context>
 <context>
+    <name>BuildConstants</name>
+    <message>
+        <source>Switch from the menu between Dark Mode and Light Mode</source>
+        <translation>Wechseln Sie über das Menü zwischen dunklem und hellem Stil</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Switch between dark and light appearance.</source>

@@ -149,6 +149,13 @@ Ejecute «lumenswap --diagnose» para ver qué indica cada parte del escritorio.
     </message>
 </context>
 <context>
+    <name>BuildConstants</name>
+    <message>
+        <source>Switch from the menu between Dark Mode and Light Mode</source>
+        <translation>Cambie desde el menú entre el estilo oscuro y el claro</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Switch between dark and light appearance.</source>

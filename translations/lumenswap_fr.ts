@@ -149,6 +149,13 @@ Lancez « lumenswap --diagnose » pour voir ce que chaque partie du bureau indiq
     </message>
 </context>
 <context>
+    <name>BuildConstants</name>
+    <message>
+        <source>Switch from the menu between Dark Mode and Light Mode</source>
+        <translation>Basculez depuis le menu entre le style sombre et le style clair</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Switch between dark and light appearance.</source>

@@ -149,6 +149,13 @@ Esegui «lumenswap --diagnose» per vedere cosa riporta ogni parte del desktop.<
     </message>
 </context>
 <context>
+    <name>BuildConstants</name>
+    <message>
+        <source>Switch from the menu between Dark Mode and Light Mode</source>
+        <translation>Passa dal menu tra lo stile scuro e quello chiaro</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Switch between dark and light appearance.</source>

@@ -149,6 +149,13 @@ Run “lumenswap --diagnose” to see what each part of the desktop reports.</so
     </message>
 </context>
 <context>
+    <name>BuildConstants</name>
+    <message>
+        <source>Switch from the menu between Dark Mode and Light Mode</source>
+        <translation>メニューからダークスタイルとライトスタイルを切り替えます</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Switch between dark and light appearance.</source>

@@ -149,6 +149,13 @@ Uruchom „lumenswap --diagnose”, aby zobaczyć, co zgłasza każda część �
     </message>
 </context>
 <context>
+    <name>BuildConstants</name>
+    <message>
+        <source>Switch from the menu between Dark Mode and Light Mode</source>
+        <translation>Przełączaj z menu między ciemnym a jasnym stylem</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Switch between dark and light appearance.</source>

@@ -149,6 +149,13 @@ Execute “lumenswap --diagnose” para ver o que cada parte do ambiente informa
     </message>
 </context>
 <context>
+    <name>BuildConstants</name>
+    <message>
+        <source>Switch from the menu between Dark Mode and Light Mode</source>
+        <translation>Alterne pelo menu entre o estilo escuro e o claro</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Switch between dark and light appearance.</source>
