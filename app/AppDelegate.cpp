@@ -27,6 +27,7 @@
 #include "schedule/Schedule.h"
 #include "update/MVPhoneHome.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QDBusConnection>
@@ -109,19 +110,26 @@ void AppDelegate::installStatusItem() {
 
 std::pair<QString, QString> AppDelegate::statusToolTip(std::optional<bool> dark,
                                                        const QString& switchTitle) {
-    const QString click = QStringLiteral("Click for the menu: %1 switches ").arg(switchTitle);
     if (!dark) {
         return {QApplication::applicationDisplayName(),
-                click + QStringLiteral("between dark and light")};
+                QCoreApplication::translate(
+                    "AppDelegate", "Click for the menu: %1 switches between dark and light")
+                    .arg(switchTitle)};
     }
-    return *dark ? std::pair{QStringLiteral("Dark appearance"), click + QStringLiteral("to light")}
-                 : std::pair{QStringLiteral("Light appearance"), click + QStringLiteral("to dark")};
+    return *dark ? std::pair{QCoreApplication::translate("AppDelegate", "Dark appearance"),
+                             QCoreApplication::translate("AppDelegate",
+                                                         "Click for the menu: %1 switches to light")
+                                 .arg(switchTitle)}
+                 : std::pair{QCoreApplication::translate("AppDelegate", "Light appearance"),
+                             QCoreApplication::translate("AppDelegate",
+                                                         "Click for the menu: %1 switches to dark")
+                                 .arg(switchTitle)};
 }
 
 // The tool tip names the appearance, and a mask image is drawn for a panel that follows it
 // where the panel's own colour cannot be read.
 void AppDelegate::showAppearanceInStatusItem(std::optional<bool> dark) {
-    QString switchTitle = QStringLiteral("Switch Appearance Mode");
+    QString switchTitle = QCoreApplication::translate("MainMenu", "Switch Appearance Mode");
     if (m_statusMenu) {
         for (QAction* action : m_statusMenu->actions()) {
             if (MenuItem::action(action) == QLatin1String("switchMode:")) {
@@ -145,23 +153,27 @@ QString AppDelegate::presenceMessage(bool shown, bool hasTray, const QString& se
         return {};
     }
     const QString missing =
-        hasTray ? QStringLiteral(
+        hasTray ? QCoreApplication::translate(
+                      "AppDelegate",
                       "Lumenswap cannot show its icon: the image \u201cmenu-icon\u201d "
                       "is missing from its resources (%1).")
                       .arg(Bundle::main().resourcePath())
-                : QStringLiteral(
+                : QCoreApplication::translate(
+                      "AppDelegate",
                       "Lumenswap cannot show its icon: this desktop has no tray. On "
                       "GNOME, the AppIndicator and KStatusNotifierItem Support "
                       "extension adds one.");
-    return missing +
-           QStringLiteral(
-               "\n\nUntil it shows, switch with\n"
-               "\u2022 the button below\n"
-               "\u2022 \u201clumenswap --toggle\u201d\n"
-               "\u2022 the \u201cSwitch Appearance\u201d action of Lumenswap in "
-               "the application launcher\n"
-               "\u2022 Toggle on D-Bus (%1)")
-               .arg(serviceName.isEmpty() ? QStringLiteral("no session bus") : serviceName);
+    return missing + QCoreApplication::translate(
+                         "AppDelegate",
+                         "\n\nUntil it shows, switch with\n"
+                         "\u2022 the button below\n"
+                         "\u2022 \u201clumenswap --toggle\u201d\n"
+                         "\u2022 the \u201cSwitch Appearance\u201d action of Lumenswap in "
+                         "the application launcher\n"
+                         "\u2022 Toggle on D-Bus (%1)")
+                         .arg(serviceName.isEmpty()
+                                  ? QCoreApplication::translate("AppDelegate", "no session bus")
+                                  : serviceName);
 }
 
 // Without an icon to click the application would be unreachable: its window stands in.
@@ -307,11 +319,13 @@ void AppDelegate::showStartAlert() {
         return;
     }
     Alert alert;
-    alert.addButtonWithTitle(QStringLiteral("OK"));
-    alert.setMessageText(QStringLiteral(
+    alert.addButtonWithTitle(QCoreApplication::translate("Alert", "OK"));
+    alert.setMessageText(QCoreApplication::translate(
+        "AppDelegate",
         "Lumenswap provides a fast way to switch your desktop from Light Mode and Dark "
         "Mode appearance"));
-    alert.setInformativeText(QStringLiteral(
+    alert.setInformativeText(QCoreApplication::translate(
+        "AppDelegate",
         "Lumenswap installs a small icon in the right part of your panel, always available.\n"
         "To switch mode simply click it in the panel and select 'Switch Appearance Mode'"));
     alert.setAlertStyle(Alert::Informational);
@@ -340,14 +354,16 @@ void AppDelegate::switchMode(QObject*) {
 namespace {
 
 constexpr char kTitleProperty[] = "_lumenswap_title";
-const QString kNotRunTitle = QStringLiteral("Launch at Login: not run by this session");
+constexpr char kNotRunTitle[] =
+    QT_TRANSLATE_NOOP("AppDelegate", "Launch at Login: not run by this session");
 
 // The enable item's title for the session: the interface file's, or what stops it working.
 void setLaunchAtLoginTitle(QAction* item, bool runBySession) {
     if (!item->property(kTitleProperty).isValid()) {
         item->setProperty(kTitleProperty, item->text());
     }
-    item->setText(runBySession ? item->property(kTitleProperty).toString() : kNotRunTitle);
+    item->setText(runBySession ? item->property(kTitleProperty).toString()
+                               : QCoreApplication::translate("AppDelegate", kNotRunTitle));
 }
 
 }  // namespace
@@ -383,13 +399,17 @@ bool AppDelegate::sessionRunsLoginItems(bool askAgain) {
 void AppDelegate::tellLoginItemsNotRun() {
     const QString desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     Alert alert;
-    alert.addButtonWithTitle(QStringLiteral("OK"));
-    alert.setMessageText(QStringLiteral("Launch at Login is not run by this session"));
+    alert.addButtonWithTitle(QCoreApplication::translate("Alert", "OK"));
+    alert.setMessageText(
+        QCoreApplication::translate("AppDelegate", "Launch at Login is not run by this session"));
     alert.setInformativeText(
-        QStringLiteral("Lumenswap starts at login through an XDG autostart entry. In this "
-                       "session nothing runs those entries: not its desktop (%1), and not "
-                       "systemd\u2019s %2.\n\n")
-            .arg(desktops.isEmpty() ? QStringLiteral("none named") : desktops,
+        QCoreApplication::translate(
+            "AppDelegate",
+            "Lumenswap starts at login through an XDG autostart entry. In this "
+            "session nothing runs those entries: not its desktop (%1), and not "
+            "systemd\u2019s %2.\n\n")
+            .arg(desktops.isEmpty() ? QCoreApplication::translate("AppDelegate", "none named")
+                                    : desktops,
                  QLatin1String(SessionAutostart::kSystemdTarget)) +
         LaunchAtLogin::startItYourself());
     alert.setAlertStyle(Alert::Informational);

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/LoginItems.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace LaunchAtLogin {
@@ -46,10 +47,11 @@ Runner sessionRunner() {
 }
 
 QString startItYourself() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "LaunchAtLogin",
         "To start Lumenswap at login, add it to what your compositor starts: "
-        "\u201cexec lumenswap\u201d in the configuration of Sway or i3, "
-        "\u201cexec-once = lumenswap\u201d in Hyprland\u2019s.");
+        "“exec lumenswap\u201d in the configuration of Sway or i3, "
+        "“exec-once = lumenswap\u201d in Hyprland\u2019s.");
 }
 
 }  // namespace LaunchAtLogin

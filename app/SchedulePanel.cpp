@@ -7,6 +7,7 @@
 #include "schedule/ScheduleReport.h"
 #include "schedule/ScheduleSettings.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDoubleSpinBox>
@@ -275,7 +276,7 @@ void SchedulePanel::refresh() {
     m_darkOffset->setValue(shown.darkOffset);
     m_lightOffset->setValue(shown.lightOffset);
 
-    const QString zoneChoice = QStringLiteral("From the time &zone");
+    const QString zoneChoice = QCoreApplication::translate("Preferences", "From the time &zone");
     m_zoneChoice->setText(zonePlace
                               ? QStringLiteral("%1 (%2: %3)").arg(zoneChoice, zone, zonePlace->city)
                           : zone.isEmpty() ? zoneChoice
@@ -328,20 +329,26 @@ void SchedulePanel::refresh() {
         const QDateTime now = Clock::now().toTimeZone(Schedule::systemZone());
         m_status->setText(ScheduleReport::upcoming(*reading.plan, now));
     } else {
-        m_status->setText(reading.problem.isEmpty() ? QStringLiteral("The schedule is off.")
-                                                    : QStringLiteral("The schedule cannot run."));
+        m_status->setText(
+            reading.problem.isEmpty()
+                ? QCoreApplication::translate("SchedulePanel", "The schedule is off.")
+                : QCoreApplication::translate("SchedulePanel", "The schedule cannot run."));
     }
     QString problem = reading.problem;
     if (problem.isEmpty() && choice == LocationChoice::Automatic && m_location) {
         if (m_location->isLocating()) {
-            problem = QStringLiteral("asking the location service where this is");
+            problem = QCoreApplication::translate("SchedulePanel",
+                                                  "asking the location service where this is");
         } else if (!m_location->problem().isEmpty()) {
             problem =
-                QStringLiteral("the location service gave no place (%1); %2")
+                QCoreApplication::translate("SchedulePanel",
+                                            "the location service gave no place (%1); %2")
                     .arg(m_location->problem(),
                          reading.location && reading.location->source == ScheduleLocation::TimeZone
-                             ? QStringLiteral("the time zone's place is used")
-                             : QStringLiteral("the last place it gave is used"));
+                             ? QCoreApplication::translate("SchedulePanel",
+                                                           "the time zone's place is used")
+                             : QCoreApplication::translate("SchedulePanel",
+                                                           "the last place it gave is used"));
         }
     }
     m_problem->setText(problem.isEmpty() ? QString() : sentence(problem));

@@ -6,6 +6,8 @@
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleReport.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace ScheduleText {
@@ -60,8 +62,12 @@ int print(const QString& onDate) {
     if (!onDate.isEmpty()) {
         on = QDate::fromString(onDate, Qt::ISODate);
         if (!on.isValid() || onDate.size() != 10) {
-            std::fprintf(stderr, "lumenswap: --on takes a date as YYYY-MM-DD, not \u201c%s\u201d\n",
-                         qPrintable(Notices::brief(onDate)));
+            // A usage error, in the session's language; the report's lines stay English.
+            std::fprintf(stderr, "lumenswap: %s\n",
+                         qPrintable(QCoreApplication::translate(
+                                        "ScheduleText",
+                                        "--on takes a date as YYYY-MM-DD, not \u201c%1\u201d")
+                                        .arg(Notices::brief(onDate))));
             return 2;
         }
     }

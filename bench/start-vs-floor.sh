@@ -21,7 +21,8 @@
 # environment: BUILD (default build/default, the release build), RUNS (default 10),
 #              KDE_TOOL_DELAY (seconds the KDE tool takes, as in a Plasma session; 0.29),
 #              PRELOAD (libraries mapped into lumenswap at start, to price one: libcurl.so.4),
-#              IDLE_SECONDS (default 60)
+#              IDLE_SECONDS (default 60),
+#              LANGUAGE (the session's language for every program run; English when unset)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -46,6 +47,8 @@ for file in "$program" "$floor" "$floor_core" "$floor_qtcore" "$measure" "$stall
 done
 require_tools Xvfb trayer xdotool xwininfo convert display gsettings
 begin_session lumenswap-bench
+# A language other than English has the program read its catalogue at start.
+if [ -n "${LANGUAGE:-}" ]; then session_set "LANGUAGE=$LANGUAGE"; fi
 
 # The first-run alert is answered already, as on every start after the first.
 bundle_id=$(sed -n '/CFBundleIdentifier/{n;s/.*<string>\(.*\)<\/string>.*/\1/p}' \

@@ -9,13 +9,20 @@ install(TARGETS lumenswaphelper RUNTIME DESTINATION ${LUMENSWAP_HELPER_INSTALL_D
 install(DIRECTORY ${LUMENSWAP_BUNDLE_DIR}/ DESTINATION ${LUMENSWAP_DATA_INSTALL_DIR})
 
 # The entry's icon is named by the identifier the build is given, as the icons are.
+# Both are configured in English, then given the shipped languages (cmake/Translations.cmake).
 set(LUMENSWAP_DESKTOP_FILE ${CMAKE_BINARY_DIR}/packaging/${LUMENSWAP_BUNDLE_ID}.desktop)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/lumenswap.desktop.in ${LUMENSWAP_DESKTOP_FILE} @ONLY)
+set(english ${CMAKE_BINARY_DIR}/packaging/english/${LUMENSWAP_BUNDLE_ID}.desktop)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/lumenswap.desktop.in ${english} @ONLY)
+lumenswap_translated_file(${english} ${LUMENSWAP_DESKTOP_FILE} desktop)
 install(FILES ${LUMENSWAP_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 set(LUMENSWAP_METAINFO_FILE ${CMAKE_BINARY_DIR}/packaging/${LUMENSWAP_BUNDLE_ID}.metainfo.xml)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/lumenswap.metainfo.xml.in ${LUMENSWAP_METAINFO_FILE} @ONLY)
+set(english ${CMAKE_BINARY_DIR}/packaging/english/${LUMENSWAP_BUNDLE_ID}.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/lumenswap.metainfo.xml.in ${english} @ONLY)
+lumenswap_translated_file(${english} ${LUMENSWAP_METAINFO_FILE} xml)
 install(FILES ${LUMENSWAP_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+add_custom_target(lumenswap_packaging_texts ALL
+    DEPENDS ${LUMENSWAP_DESKTOP_FILE} ${LUMENSWAP_METAINFO_FILE})
 
 # Icons: the scalable one, the fixed sizes rendered from it at build time, and the
 # monochrome tray icon that desktops recolour to suit the panel.

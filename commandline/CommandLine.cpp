@@ -4,6 +4,7 @@
 #include "commandline/ApplicationModule.h"
 #include "hooks/SwitchHooks.h"
 #include "platform/core/Bundle.h"
+#include "platform/core/Translations.h"
 #include "platform/core/EnvironmentRules.h"
 #include "platform/core/Notices.h"
 #include "platform/core/Watchdog.h"
@@ -33,32 +34,40 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {Command::Toggle, "toggle", "Switch between dark and light appearance."},
-    {Command::Dark, "dark", "Switch to dark appearance."},
-    {Command::Light, "light", "Switch to light appearance."},
-    {Command::Status, "status", "Print \"dark\" or \"light\"."},
+    {Command::Toggle, "toggle",
+     QT_TRANSLATE_NOOP("CommandLine", "Switch between dark and light appearance.")},
+    {Command::Dark, "dark", QT_TRANSLATE_NOOP("CommandLine", "Switch to dark appearance.")},
+    {Command::Light, "light", QT_TRANSLATE_NOOP("CommandLine", "Switch to light appearance.")},
+    {Command::Status, "status", QT_TRANSLATE_NOOP("CommandLine", "Print \"dark\" or \"light\".")},
     {Command::Diagnose, "diagnose",
-     "Tell what each part of the desktop reports and what a switch would change."},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Tell what each part of the desktop reports and what a switch would change.")},
     {Command::Schedule, "schedule",
-     "Print the schedule, its place, the day's switches (today, or the day --on names) and the "
-     "next switch."},
-    {Command::Version, "version", "Print the version."},
-    {Command::Help, "help", "Print this help."},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Print the schedule, its place, the day's switches (today, or the day --on names) and the "
+         "next switch.")},
+    {Command::Version, "version", QT_TRANSLATE_NOOP("CommandLine", "Print the version.")},
+    {Command::Help, "help", QT_TRANSLATE_NOOP("CommandLine", "Print this help.")},
 };
 
 void describe(QCommandLineParser& parser) {
     // "-toggle" means "--toggle", not seven one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Switches the whole desktop between dark and light appearance. Without options it "
         "starts in the tray; a second start shows the running one."));
     for (const Option& option : kOptions) {
-        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
-                                            QString::fromLatin1(option.description)));
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(option.name),
+                               QCoreApplication::translate("CommandLine", option.description)));
     }
-    parser.addOption(QCommandLineOption(QStringLiteral("on"),
-                                        QStringLiteral("With --schedule: the day to show."),
-                                        QStringLiteral("YYYY-MM-DD")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("on"),
+        QCoreApplication::translate("CommandLine", "With --schedule: the day to show."),
+        QStringLiteral("YYYY-MM-DD")));
 }
 
 void printError(const QString& text) {
@@ -66,8 +75,9 @@ void printError(const QString& text) {
 }
 
 int fail(const AppearanceSwitch::Outcome& outcome) {
-    printError(outcome.reason.isEmpty() ? QStringLiteral("the appearance was not switched")
-                                        : outcome.reason);
+    printError(outcome.reason.isEmpty()
+                   ? QCoreApplication::translate("CommandLine", "the appearance was not switched")
+                   : outcome.reason);
     return 1;
 }
 
@@ -142,7 +152,7 @@ Parsed parse(const QStringList& arguments) {
         return parsed;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        parsed.error = QStringLiteral("Unexpected argument '%1'.")
+        parsed.error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                            .arg(parser.positionalArguments().constFirst());
         return parsed;
     }
@@ -155,13 +165,14 @@ Parsed parse(const QStringList& arguments) {
     }
     if (given.size() > 1) {
         parsed.command = Command::Launch;
-        parsed.error = QStringLiteral("Choose one of %1.").arg(given.join(QStringLiteral(", ")));
+        parsed.error = QCoreApplication::translate("CommandLine", "Choose one of %1.")
+                           .arg(given.join(QStringLiteral(", ")));
         return parsed;
     }
     if (parser.isSet(QStringLiteral("on"))) {
         if (parsed.command != Command::Schedule) {
             parsed.command = Command::Launch;
-            parsed.error = QStringLiteral("--on goes with --schedule.");
+            parsed.error = QCoreApplication::translate("CommandLine", "--on goes with --schedule.");
             return parsed;
         }
         parsed.onDate = parser.value(QStringLiteral("on"));
@@ -175,7 +186,8 @@ QString helpText() {
     QString text = parser.helpText();
     // Qt names the program by the running binary; the help is about the installed name.
     const int firstLineEnd = text.indexOf(u'\n');
-    return QStringLiteral("Usage: lumenswap [options]") + text.mid(firstLineEnd);
+    return QCoreApplication::translate("CommandLine", "Usage: lumenswap [options]") +
+           text.mid(firstLineEnd);
 }
 
 int run(int argc, char** argv) {
@@ -185,8 +197,15 @@ int run(int argc, char** argv) {
     }
     const Parsed parsed = parse(arguments);
     if (!parsed.error.isEmpty()) {
-        printError(parsed.error);
-        std::fprintf(stderr, "Try 'lumenswap --help'.\n");
+        // The parse ran before any application existed, so untranslated; the process ends
+        // here, so a core application of its own costs nothing, and a second parse gives the
+        // error in the session's language (the parser's own texts from the toolkit's catalogue).
+        QCoreApplication app(argc, argv);
+        Translations::install(&app, true);
+        printError(parse(arguments).error);
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(QCoreApplication::translate("CommandLine", "Try 'lumenswap --help'.")));
         return 2;
     }
     // Every way in that reads or writes settings follows the start's rules for HOME and the
@@ -211,6 +230,7 @@ int run(int argc, char** argv) {
     // Nearly as quick as setting the key by hand: no windows, no tray, no interface file.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumenswap"));
+    Translations::install(&app, false);
     switch (parsed.command) {
         case Command::Help:
             std::printf("%s", qPrintable(helpText()));

@@ -5,6 +5,7 @@
 #include "platform/ui/MenuItem.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <iterator>
@@ -22,8 +23,8 @@ struct Panel {
     int height;
 };
 constexpr Panel panels[] = {
-    {"0", "Software Update", "swUpdate", 150},
-    {"1", "Schedule", "schedule", 350},
+    {"0", QT_TRANSLATE_NOOP("MyPrefToolbarDelegate", "Software Update"), "swUpdate", 150},
+    {"1", QT_TRANSLATE_NOOP("MyPrefToolbarDelegate", "Schedule"), "schedule", 350},
 };
 
 constexpr char paletteLabelProperty[] = "paletteLabel";
@@ -58,7 +59,7 @@ QAction* MyPrefToolbarDelegate::toolbar(QToolBar*, const QString& itemIdentifier
         return nullptr;
     }
     QAction* item = SelectableToolbar::newItem(itemIdentifier);
-    const QString label = QString::fromLatin1(found->label);
+    const QString label = QCoreApplication::translate("MyPrefToolbarDelegate", found->label);
     item->setText(label);
     item->setProperty(paletteLabelProperty, label);
     item->setToolTip(label);

@@ -10,6 +10,13 @@ packages=(
     # reader against (its CMake package needs the OpenGL widgets module)
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev qt6-svg-dev libqt6svg6
     qt6-image-formats-plugins
+    # translations: lupdate and lrelease (the build makes the catalogues, the lint runs
+    # lupdate), the toolkit's own catalogues for its standard texts, and gettext, which merges
+    # the desktop entry's and the metainfo's translations and checks them
+    qt6-l10n-tools qt6-translations-l10n gettext
+    # Japanese and Chinese glyphs: without them those windows show boxes, and the windows
+    # test measures the boxes, not the texts (DejaVu covers Latin, Polish and Arabic)
+    fonts-noto-cjk
     libgl-dev libglib2.0-dev libglib2.0-bin gsettings-desktop-schemas
     libcurl4-openssl-dev libplist-dev libplist-utils openssl fonts-dejavu-core
     # the X11 tray's selection owner, watched through XFixes
@@ -19,6 +26,8 @@ packages=(
     # assistive-technology client that reads the windows from that bus
     at-spi2-core python3-pyatspi
     xvfb xauth trayer xdotool x11-utils imagemagick dbus dbus-x11 desktop-file-utils xdg-utils xclip
+    # scripts/translated-screenshots: a window manager, for the windows' frames and titles
+    openbox
     # bench/: the start-up observer watches the X server's DAMAGE events
     libxcb1-dev libxcb-damage0-dev
     # bench/window-memory.sh: a headless Wayland compositor and the toolkit's Wayland platform

@@ -8,6 +8,8 @@
 
 #include "BuildSettings.h"
 
+#include <QCoreApplication>
+
 namespace {
 // The controller knows the delegate only as an object: its name and release are read
 // through the properties the delegate base publishes (null when there is no delegate or
@@ -26,7 +28,8 @@ MVAboutBoxController& MVAboutBoxController::sharedAboutBoxController() {
 
 MVAboutBoxController::MVAboutBoxController(const Bundle& bundle)
     : m_bundle(bundle),
-      m_appStantment(QString::fromUtf16(BuildConstants::applicationStatement)),
+      m_appStantment(
+          QCoreApplication::translate("BuildConstants", BuildConstants::applicationStatement)),
       m_copyrightNote(QString::fromUtf8(BuildSettings::copyright)) {}
 
 MVAboutBoxController::~MVAboutBoxController() = default;
@@ -83,8 +86,8 @@ void MVAboutBoxController::openAboutBox(QObject*) {
         window->adjustSize();
         WindowPlacement::center(window);
         // Linux desktops have no Windows menu to leave the window out of.
-        window->setWindowTitle(
-            QStringLiteral("About %1").arg(QString::fromLatin1(BuildConstants::applicationName)));
+        window->setWindowTitle(QCoreApplication::translate("MVAboutBoxController", "About %1")
+                                   .arg(QString::fromLatin1(BuildConstants::applicationName)));
     }
     ApplicationObject::shared().activateIgnoringOtherApps(this);
     if (window) {

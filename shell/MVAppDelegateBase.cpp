@@ -7,6 +7,8 @@
 #include "shell/MVAboutBoxController.h"
 #include "shell/MVAppSupportUtility.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 MVAppDelegateBase::MVAppDelegateBase()
@@ -37,7 +39,7 @@ void MVAppDelegateBase::setStartupDocSpecified(bool specified) {
 }
 
 QString MVAppDelegateBase::applicationStatement() {
-    return QString::fromUtf16(BuildConstants::applicationStatement);
+    return QCoreApplication::translate("BuildConstants", BuildConstants::applicationStatement);
 }
 
 QString MVAppDelegateBase::getAppStantment() const {

@@ -4,6 +4,7 @@
 #include "platform/ui/Alert.h"
 #include "shell/BuildConstants.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 #include "BuildSettings.h"
@@ -16,8 +17,9 @@ void openSetting(const char* address) {
 bool newerVersionAlert(QObject* sender, const QString& message, const QString& informative) {
     Alert alert;
     alert.setAlertStyle(Alert::Warning);
-    alert.addButtonWithTitle(QStringLiteral("Go to Download Last Version"));
-    alert.addButtonWithTitle(QStringLiteral("Cancel"));
+    alert.addButtonWithTitle(
+        QCoreApplication::translate("MVAppSupportUtility", "Go to Download Last Version"));
+    alert.addButtonWithTitle(QCoreApplication::translate("Alert", "Cancel"));
     alert.setMessageText(message);
     alert.setInformativeText(informative);
     if (alert.runModal() != Alert::FirstButton) {
@@ -82,21 +84,29 @@ void MVAppSupportUtility::openAppStorePage(QObject*) {}
 bool MVAppSupportUtility::sayFilecreatedWithANewerVersion(QObject* sender) {
     return newerVersionAlert(
         sender,
-        QStringLiteral("The document you requested to open was created with a more recent "
-                       "version of this application"),
-        QStringLiteral("To open this file you need a release of this application equal or "
-                       "successive to the one used to create this file.\n\nProbably you are "
-                       "using an outdated release.\nYou can download for free the last version "
-                       "of this application from our site"));
+        QCoreApplication::translate(
+            "MVAppSupportUtility",
+            "The document you requested to open was created with a more recent "
+            "version of this application"),
+        QCoreApplication::translate(
+            "MVAppSupportUtility",
+            "To open this file you need a release of this application equal or "
+            "successive to the one used to create this file.\n\nProbably you are "
+            "using an outdated release.\nYou can download for free the last version "
+            "of this application from our site"));
 }
 
 bool MVAppSupportUtility::dataIn_ApplicationSupportFolder_CreatedWithANewerVersion(
     QObject* sender) {
     return newerVersionAlert(
         sender,
-        QStringLiteral("Data file the software tryed to open from the Application Support folder "
-                       "was created with a more recent version of this application"),
-        QStringLiteral("You need a release of this application equal or successive to the one "
-                       "used to create this data file.\n\nPlease use a more recent version of "
-                       "this application"));
+        QCoreApplication::translate(
+            "MVAppSupportUtility",
+            "Data file the software tryed to open from the Application Support folder "
+            "was created with a more recent version of this application"),
+        QCoreApplication::translate(
+            "MVAppSupportUtility",
+            "You need a release of this application equal or successive to the one "
+            "used to create this data file.\n\nPlease use a more recent version of "
+            "this application"));
 }

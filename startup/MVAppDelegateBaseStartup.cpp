@@ -13,15 +13,22 @@
 #include "shell/FrameworkDefaultsKeys.h"
 #include "startup/MVBookmark.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
 namespace {
-const QString kNotSpecifiedStatus = QStringLiteral("Please select a file or change startup option");
-const QString kAccessRefusedStatus =
-    QStringLiteral("Not valid Startup Document selected. Please re-select");
-const QString kRenewedStatus = QStringLiteral("Bookmark renewed");
+// The status texts, translated where they are shown.
+constexpr char kNotSpecifiedStatus[] =
+    QT_TRANSLATE_NOOP("MVAppDelegateBase", "Please select a file or change startup option");
+constexpr char kAccessRefusedStatus[] =
+    QT_TRANSLATE_NOOP("MVAppDelegateBase", "Not valid Startup Document selected. Please re-select");
+constexpr char kRenewedStatus[] = QT_TRANSLATE_NOOP("MVAppDelegateBase", "Bookmark renewed");
+
+QString statusText(const char* text) {
+    return QCoreApplication::translate("MVAppDelegateBase", text);
+}
 
 int startupActionTag() {
     return ValueReading::intValue(
@@ -52,7 +59,7 @@ void renewBookmark(MVAppDelegateBase* delegate, const QUrl& url) {
         return;
     }
     UserDefaults::standard().setObject(fresh, DefaultsKeys::startupSelectedDocBookmark);
-    delegate->setStartupDocPathMessageString(kRenewedStatus);
+    delegate->setStartupDocPathMessageString(statusText(kRenewedStatus));
 }
 
 // The URL the renewed bookmark resolves to; the one given when there is none.
@@ -77,8 +84,8 @@ void runStartupAlert(MVAppDelegateBase* delegate, const QString& message,
     alert.setAlertStyle(Alert::Warning);
     alert.setMessageText(message);
     alert.setInformativeText(information);
-    alert.addButtonWithTitle(QStringLiteral("Open Preferences"));
-    alert.addButtonWithTitle(QStringLiteral("Cancel"));
+    alert.addButtonWithTitle(QCoreApplication::translate("MVAppDelegateBase", "Open Preferences"));
+    alert.addButtonWithTitle(QCoreApplication::translate("Alert", "Cancel"));
     if (alert.runModal() == Alert::FirstButton) {
         delegate->openPreferences(delegate);
     }
@@ -96,13 +103,15 @@ void openStartupDocument(MVAppDelegateBase* delegate) {
             if (!guard) {
                 return;
             }
-            guard->setStartupDocPathMessageString(kNotSpecifiedStatus);
+            guard->setStartupDocPathMessageString(statusText(kNotSpecifiedStatus));
             guard->setStartupDocSpecified(false);
             runStartupAlert(
                 guard,
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "MVAppDelegateBase",
                     "Preference was set to open at startup a document without specifying it"),
-                QStringLiteral("You can fix the problem in the preferences"));
+                QCoreApplication::translate("MVAppDelegateBase",
+                                            "You can fix the problem in the preferences"));
         });
         return;
     }
@@ -113,13 +122,15 @@ void openStartupDocument(MVAppDelegateBase* delegate) {
         openAccessedDocument(url);
         return;
     }
-    delegate->setStartupDocPathMessageString(kAccessRefusedStatus);
+    delegate->setStartupDocPathMessageString(statusText(kAccessRefusedStatus));
     delegate->setStartupDocSpecified(true);
     runStartupAlert(
         delegate,
-        QStringLiteral(
+        QCoreApplication::translate(
+            "MVAppDelegateBase",
             "The system is negating the access to the document selected to be opened at startup"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "MVAppDelegateBase",
             "It must be selected in the preferences or the startup action must be changed"));
 }
 }  // namespace
@@ -170,7 +181,7 @@ void MVAppDelegateBase::selectStartupDoc(QObject*) {
     panel->setCanChooseFiles(true);
     panel->setCanChooseDirectories(false);
     panel->setAllowedFileTypes(allowedStartupDocExtensions());
-    panel->setPrompt(QStringLiteral("Select"));
+    panel->setPrompt(QCoreApplication::translate("MVAppDelegateBase", "Select"));
     panel->beginSheetModalForWindow(prefWindow(), [guard = QPointer(this), panel](int response) {
         if (!guard || response != OpenPanel::OK || panel->URLs().isEmpty()) {
             return;
@@ -188,7 +199,7 @@ void MVAppDelegateBase::selectStartupDoc(QObject*) {
 
 void MVAppDelegateBase::clearStartupSelectedDoc(QObject*) {
     UserDefaults::standard().setObject(QByteArray(""), DefaultsKeys::startupSelectedDocBookmark);
-    setStartupDocPathMessageString(kNotSpecifiedStatus);
+    setStartupDocPathMessageString(statusText(kNotSpecifiedStatus));
     setStartupDocSpecified(false);
 }
 
@@ -217,7 +228,7 @@ void MVAppDelegateBase::testOpenStartupDoc(QObject*) {
         renewBookmark(this, url);
     }
     if (url.path().isEmpty()) {
-        setStartupDocPathMessageString(kNotSpecifiedStatus);
+        setStartupDocPathMessageString(statusText(kNotSpecifiedStatus));
     }
     if (SecurityScope::startAccessingSecurityScopedResource(url)) {
         openAccessedDocument(url);

@@ -5,6 +5,7 @@
 #include "platform/core/Notices.h"
 #include "platform/core/SessionLock.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 #include <chrono>
@@ -102,7 +103,8 @@ Outcome read() {
     Outcome outcome = execute(preferencesScript("get dark mode"));
     if (outcome.ok && !outcome.dark) {
         outcome.ok = false;
-        outcome.reason = QStringLiteral("The desktop gave no dark or light setting.");
+        outcome.reason = QCoreApplication::translate("AppearanceSwitch",
+                                                     "The desktop gave no dark or light setting.");
         outcome.cause = QStringLiteral("read:no-value");
     }
     return outcome;
@@ -110,8 +112,11 @@ Outcome read() {
 
 void reportFailure(const Outcome& outcome) {
     Notices::report(
-        outcome.cause, QStringLiteral("The appearance was not switched"),
-        outcome.reason + QStringLiteral("\nRun \u201clumenswap --diagnose\u201d to see what each "
+        outcome.cause,
+        QCoreApplication::translate("AppearanceSwitch", "The appearance was not switched"),
+        outcome.reason +
+            QCoreApplication::translate("AppearanceSwitch",
+                                        "\nRun \u201clumenswap --diagnose\u201d to see what each "
                                         "part of the desktop reports."));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/launch/ApplicationObject.h"
 #include "update/MVPhoneHome.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -41,7 +42,8 @@ void MVAppDelegateBase::addSoftwareUpdateItem(QWidget* window) {
     if (!applicationMenu) {
         return;
     }
-    auto* item = new QAction(QStringLiteral("Software Update\u2026"), applicationMenu);
+    auto* item = new QAction(
+        QCoreApplication::translate("MVAppDelegateBase", "Software Update\u2026"), applicationMenu);
     item->setProperty(MenuItem::selectorProperty, QStringLiteral("checkForLastReleaseAvailable:"));
     MenuItem::setTarget(item, this);
     QObject::connect(item, &QAction::triggered, this,

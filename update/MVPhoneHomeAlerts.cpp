@@ -9,6 +9,8 @@
 #include "shell/FrameworkDefaultsKeys.h"
 #include "shell/MVAppSupportUtility.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr qint64 invitationSeconds = 90 * 86'400;
 constexpr int invitationDays = 90;
@@ -60,13 +62,17 @@ void MVPhoneHome::notifyAboutUpdateAvailable(const QVariantMap& releaseInfo) {
     latestRelease(releaseInfo, &latest);
     Alert alert;
     alert.setAlertStyle(Alert::Warning);
-    alert.addButtonWithTitle(QStringLiteral("Download Update"));
-    alert.addButtonWithTitle(QStringLiteral("Download Page"));
-    alert.addButtonWithTitle(QStringLiteral("Later"));
-    alert.setMessageText(QStringLiteral("There is an update available for %1").arg(myAppName()));
+    alert.addButtonWithTitle(QCoreApplication::translate("MVPhoneHome", "Download Update"));
+    alert.addButtonWithTitle(QCoreApplication::translate("MVPhoneHome", "Download Page"));
+    alert.addButtonWithTitle(QCoreApplication::translate("MVPhoneHome", "Later"));
+    alert.setMessageText(
+        QCoreApplication::translate("MVPhoneHome", "There is an update available for %1")
+            .arg(myAppName()));
     alert.setInformativeText(
-        QStringLiteral("You are using release: %1\nLatest available release is: %2\nMavrel "
-                       "recommends to use always the latest release")
+        QCoreApplication::translate(
+            "MVPhoneHome",
+            "You are using release: %1\nLatest available release is: %2\nMavrel "
+            "recommends to use always the latest release")
             .arg(MVAppSupportUtility::calcReleaseString(myAppRelease()),
                  MVAppSupportUtility::calcReleaseString(latest)));
     const int answer = alert.runModal();
@@ -81,10 +87,13 @@ void MVPhoneHome::notifyAboutUpdateAvailable(const QVariantMap& releaseInfo) {
 void MVPhoneHome::notifyAboutYourAppIsLastAvailable(const QVariantMap& releaseInfo) {
     Alert alert;
     alert.setAlertStyle(Alert::Warning);
-    alert.addButtonWithTitle(QStringLiteral("Go to Mavrel Download Page"));
-    alert.addButtonWithTitle(QStringLiteral("Close"));
-    alert.setMessageText(QStringLiteral("%1 is up to date").arg(myAppName()));
-    alert.setInformativeText(QStringLiteral(
+    alert.addButtonWithTitle(
+        QCoreApplication::translate("MVPhoneHome", "Go to Mavrel Download Page"));
+    alert.addButtonWithTitle(QCoreApplication::translate("MVPhoneHome", "Close"));
+    alert.setMessageText(
+        QCoreApplication::translate("MVPhoneHome", "%1 is up to date").arg(myAppName()));
+    alert.setInformativeText(QCoreApplication::translate(
+        "MVPhoneHome",
         "You are using the latest available release.\nIf you like, you can go to the Mavrel "
         "download page to manually check it.\n\nVisit us and see all the macOS software we have "
         "available.\nWe are one of the developers in the world with more macOS apps!\n"));
@@ -97,12 +106,14 @@ void MVPhoneHome::notifyAboutYourAppIsLastAvailable(const QVariantMap& releaseIn
 void MVPhoneHome::notifyAboutFailedChechForUpdate(const QVariant&) {
     Alert alert;
     alert.setAlertStyle(Alert::Warning);
-    alert.addButtonWithTitle(QStringLiteral("OK"));
-    alert.setMessageText(
-        QStringLiteral("%1 was not able to connect to the Mavrel server").arg(myAppName()));
-    alert.setInformativeText(
-        QStringLiteral("It was not possible to enstablish a internet connection on the net with "
-                       "the Mavrel upgrade server. Check your internet connection or try later."));
+    alert.addButtonWithTitle(QCoreApplication::translate("Alert", "OK"));
+    alert.setMessageText(QCoreApplication::translate(
+                             "MVPhoneHome", "%1 was not able to connect to the Mavrel server")
+                             .arg(myAppName()));
+    alert.setInformativeText(QCoreApplication::translate(
+        "MVPhoneHome",
+        "It was not possible to enstablish a internet connection on the net with "
+        "the Mavrel upgrade server. Check your internet connection or try later."));
     alert.runModal();
     setIsChekingUpdateSystem(false);
 }
@@ -139,24 +150,28 @@ void MVPhoneHome::inCaseInviteToCheckForLastReleaseAvailable() {
     }
     Alert alert;
     alert.setAlertStyle(Alert::Warning);
-    alert.addButtonWithTitle(QStringLiteral("OK"));
-    alert.addButtonWithTitle(QStringLiteral("Mavrel Site"));
-    alert.addButtonWithTitle(QStringLiteral("Cancel"));
+    alert.addButtonWithTitle(QCoreApplication::translate("Alert", "OK"));
+    alert.addButtonWithTitle(QCoreApplication::translate("MVPhoneHome", "Mavrel Site"));
+    alert.addButtonWithTitle(QCoreApplication::translate("Alert", "Cancel"));
     if (storedDate(lastCheck).isValid()) {
         alert.setMessageText(
-            QStringLiteral("It is more then %1 days this app doesn't report to you for "
-                           "updates.\nWould you like that %2 informs you now for any available "
-                           "update?")
+            QCoreApplication::translate(
+                "MVPhoneHome",
+                "It is more then %1 days this app doesn't report to you for "
+                "updates.\nWould you like that %2 informs you now for any available "
+                "update?")
                 .arg(QString::number(invitationDays), myAppName()));
     } else {
         alert.setMessageText(
-            QStringLiteral("Would you like that %1 informs you now for any available update?")
+            QCoreApplication::translate(
+                "MVPhoneHome", "Would you like that %1 informs you now for any available update?")
                 .arg(myAppName()));
     }
     if (!defaults.boolForKey(DefaultsKeys::notifyUpdate)) {
-        alert.setInformativeText(
-            QStringLiteral("Suggested option is to have the update report enabled.\nUse the "
-                           "Preference Dialog to enable this feature."));
+        alert.setInformativeText(QCoreApplication::translate(
+            "MVPhoneHome",
+            "Suggested option is to have the update report enabled.\nUse the "
+            "Preference Dialog to enable this feature."));
     }
     const int answer = alert.runModal();
     if (answer == Alert::FirstButton) {

@@ -8,6 +8,8 @@
 #include "platform/appearance/XfconfWatch.h"
 #include "platform/core/Notices.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <optional>
 #include <utility>
@@ -60,13 +62,15 @@ public:
             return fail(failure);
         }
         if (!paired) {
-            Notices::report(
-                QStringLiteral("appearance:no-partner:") + theme->value(),
-                QStringLiteral("The appearance was switched in part"),
-                QStringLiteral("The Xfce theme \u201c%1\u201d %2, so it was left as it is. Only "
-                               "the colour scheme that applications read through the portal "
-                               "was switched.")
-                    .arg(theme->value(), GtkTheme::whyUnpaired(theme->value())));
+            Notices::report(QStringLiteral("appearance:no-partner:") + theme->value(),
+                            QCoreApplication::translate("AppearanceXfce",
+                                                        "The appearance was switched in part"),
+                            QCoreApplication::translate(
+                                "AppearanceXfce",
+                                "The Xfce theme \u201c%1\u201d %2, so it was left as it is. Only "
+                                "the colour scheme that applications read through the portal "
+                                "was switched.")
+                                .arg(theme->value(), GtkTheme::whyUnpaired(theme->value())));
         }
         return true;
     }
@@ -107,8 +111,10 @@ private:
         if (const std::optional<GSettingsKey>& colorScheme = this->colorScheme()) {
             return ColorScheme::isDark(colorScheme->value());
         }
-        fail(QStringLiteral("The Xfce theme \u201c%1\u201d %2, and GNOME's colour-scheme "
-                            "setting is not installed.")
+        fail(QCoreApplication::translate(
+                 "AppearanceXfce",
+                 "The Xfce theme \u201c%1\u201d %2, and GNOME's colour-scheme "
+                 "setting is not installed.")
                  .arg(theme.value(), GtkTheme::whyUnpaired(theme.value())));
         return std::nullopt;
     }

@@ -8,6 +8,8 @@
 #include "platform/appearance/SettingsSwitch.h"
 #include "platform/core/Notices.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 #include <vector>
 
@@ -16,7 +18,8 @@ namespace {
 const char kGtkTheme[] = "gtk-theme";
 
 QString noPartnerText(const QString& theme) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "GtkThemeAppearance",
                "The GTK theme \u201c%1\u201d %2, so it was left as it is. Only the colour scheme "
                "that applications read through the portal was switched.")
         .arg(theme, GtkTheme::whyUnpaired(theme));
@@ -58,8 +61,10 @@ std::optional<bool> GtkThemeAppearance::isDark() {
     if (const std::optional<GSettingsKey>& colorScheme = this->colorScheme()) {
         return ColorScheme::isDark(colorScheme->value());
     }
-    fail(QStringLiteral("The GTK theme \u201c%1\u201d %2, and GNOME's colour-scheme setting is "
-                        "not installed.")
+    fail(QCoreApplication::translate(
+             "GtkThemeAppearance",
+             "The GTK theme \u201c%1\u201d %2, and GNOME's colour-scheme setting is "
+             "not installed.")
              .arg(theme->value(), GtkTheme::whyUnpaired(theme->value())));
     return std::nullopt;
 }
@@ -87,7 +92,8 @@ bool GtkThemeAppearance::setDark(bool dark) {
     }
     if (!paired) {
         Notices::report(QStringLiteral("appearance:no-partner:") + themeName,
-                        QStringLiteral("The appearance was switched in part"),
+                        QCoreApplication::translate("GtkThemeAppearance",
+                                                    "The appearance was switched in part"),
                         noPartnerText(themeName));
     }
     return true;

@@ -3,6 +3,7 @@
 #include "platform/core/Notices.h"
 #include "platform/core/ProcessLimits.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstring>
@@ -98,12 +99,15 @@ QString run(const std::vector<Setting*>& settings, bool currentDark, bool dark,
             return planFailure;
         }
         AppearanceMemory::forget();
-        Notices::report(QStringLiteral("appearance:memory-discarded"),
-                        QStringLiteral("Your earlier appearance was not restored"),
-                        QStringLiteral("The settings recorded before the last switch (%1) could "
-                                       "not be put back, so Lumenswap forgot them and switched "
-                                       "with its own choice.")
-                            .arg(rememberedValues(target, planned)));
+        Notices::report(
+            QStringLiteral("appearance:memory-discarded"),
+            QCoreApplication::translate("SettingsSwitch",
+                                        "Your earlier appearance was not restored"),
+            QCoreApplication::translate("SettingsSwitch",
+                                        "The settings recorded before the last switch (%1) could "
+                                        "not be put back, so Lumenswap forgot them and switched "
+                                        "with its own choice.")
+                .arg(rememberedValues(target, planned)));
         target = planned;
         failure.clear();
     }

@@ -147,8 +147,10 @@ bool enable(const QString& identifier, const QString& helperProgram) {
     const auto broken = [&](const QString& what) {
         Notices::report(
             QStringLiteral("login:install:") + identifier,
-            QStringLiteral("Launch at Login could not be turned on"),
-            QStringLiteral("This installation of Lumenswap is incomplete: %1.").arg(what));
+            QCoreApplication::translate("LoginItems", "Launch at Login could not be turned on"),
+            QCoreApplication::translate("LoginItems",
+                                        "This installation of Lumenswap is incomplete: %1.")
+                .arg(what));
         return false;
     };
     if (!program.isAbsolute() || !program.isExecutable()) {
@@ -175,9 +177,11 @@ bool enable(const QString& identifier, const QString& helperProgram) {
     const SafeFile::WriteResult written =
         SafeFile::writeFileAtomically(path, content, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
     if (!written.ok) {
-        Notices::report(QStringLiteral("login:enable:") + written.reason,
-                        QStringLiteral("Launch at Login could not be turned on"),
-                        QStringLiteral("The login entry %1 %2.").arg(path, written.reason));
+        Notices::report(
+            QStringLiteral("login:enable:") + written.reason,
+            QCoreApplication::translate("LoginItems", "Launch at Login could not be turned on"),
+            QCoreApplication::translate("LoginItems", "The login entry %1 %2.")
+                .arg(path, written.reason));
     }
     return written.ok;
 }
@@ -190,9 +194,11 @@ bool disable(const QString& identifier) {
     const QString path = autostartPath(identifier);
     const SafeFile::WriteResult removed = SafeFile::removeFile(path);
     if (!removed.ok) {
-        Notices::report(QStringLiteral("login:disable:") + removed.reason,
-                        QStringLiteral("Launch at Login could not be turned off"),
-                        QStringLiteral("The login entry %1 %2.").arg(path, removed.reason));
+        Notices::report(
+            QStringLiteral("login:disable:") + removed.reason,
+            QCoreApplication::translate("LoginItems", "Launch at Login could not be turned off"),
+            QCoreApplication::translate("LoginItems", "The login entry %1 %2.")
+                .arg(path, removed.reason));
     }
     return removed.ok;
 }

@@ -1,6 +1,7 @@
 #include "platform/launch/Application.h"
 
 #include "platform/core/Bundle.h"
+#include "platform/core/Translations.h"
 #include "platform/core/Notices.h"
 #include "platform/core/ProcessLimits.h"
 #include "platform/launch/ApplicationDelegate.h"
@@ -82,6 +83,7 @@ int applicationMain(int argc, char** argv) {
     WaylandBuffers::beforeApplication();
     QApplication app(argc, argv);
     WaylandBuffers::afterApplication();
+    Translations::install(&app, true);
     const Bundle& bundle = Bundle::main();
     const QString name =
         bundle.objectForInfoDictionaryKey(QStringLiteral("CFBundleName")).toString();

@@ -7,6 +7,7 @@
 #include "platform/plist/PropertyListLimits.h"
 #include "platform/core/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,8 @@
 
 namespace {
 
-const QString kNotSavedTitle = QStringLiteral("Your settings cannot be saved");
+constexpr char kNotSavedTitle[] =
+    QT_TRANSLATE_NOOP("UserDefaults", "Your settings cannot be saved");
 
 std::unique_ptr<UserDefaults>& standardInstance() {
     static std::unique_ptr<UserDefaults> instance;
@@ -73,9 +75,12 @@ void UserDefaults::load() {
     if (!read.ok()) {
         // Present but not readable as ours: never replace what we could not read.
         m_writable = false;
-        Notices::report(QStringLiteral("defaults:unusable:") + m_filePath, kNotSavedTitle,
-                        QStringLiteral("%1 %2. Lumenswap leaves it as it is and starts from its "
-                                       "defaults; changes you make are not kept.")
+        Notices::report(QStringLiteral("defaults:unusable:") + m_filePath,
+                        QCoreApplication::translate("UserDefaults", kNotSavedTitle),
+                        QCoreApplication::translate("UserDefaults",
+                                                    "%1 %2. Lumenswap leaves it as it is and "
+                                                    "starts from its defaults; changes you make "
+                                                    "are not kept.")
                             .arg(m_filePath, read.reason));
         return;
     }
@@ -87,17 +92,22 @@ void UserDefaults::load() {
     const QString aside = asidePath(m_filePath);
     if (!QFile::rename(m_filePath, aside)) {
         m_writable = false;
-        Notices::report(QStringLiteral("defaults:damaged:") + m_filePath, kNotSavedTitle,
-                        QStringLiteral("%1 is damaged and cannot be moved aside. Lumenswap "
-                                       "starts from its defaults; changes you make are not kept.")
+        Notices::report(QStringLiteral("defaults:damaged:") + m_filePath,
+                        QCoreApplication::translate("UserDefaults", kNotSavedTitle),
+                        QCoreApplication::translate("UserDefaults",
+                                                    "%1 is damaged and cannot be moved aside. "
+                                                    "Lumenswap starts from its defaults; changes "
+                                                    "you make are not kept.")
                             .arg(m_filePath));
         return;
     }
-    Notices::report(QStringLiteral("defaults:damaged:") + m_filePath,
-                    QStringLiteral("Your settings were damaged"),
-                    QStringLiteral("%1 could not be read, so Lumenswap starts from its defaults. "
-                                   "The damaged file was kept as %2.")
-                        .arg(m_filePath, aside));
+    Notices::report(
+        QStringLiteral("defaults:damaged:") + m_filePath,
+        QCoreApplication::translate("UserDefaults", "Your settings were damaged"),
+        QCoreApplication::translate("UserDefaults",
+                                    "%1 could not be read, so Lumenswap starts from its defaults. "
+                                    "The damaged file was kept as %2.")
+            .arg(m_filePath, aside));
 }
 
 bool UserDefaults::write() {
@@ -111,8 +121,10 @@ bool UserDefaults::write() {
     const SafeFile::WriteResult result =
         SafeFile::writeFileAtomically(m_filePath, xml, S_IRUSR | S_IWUSR);
     if (!result.ok) {
-        Notices::report(QStringLiteral("defaults:write:") + result.reason, kNotSavedTitle,
-                        QStringLiteral("%1 %2. The change is kept for this session only.")
+        Notices::report(QStringLiteral("defaults:write:") + result.reason,
+                        QCoreApplication::translate("UserDefaults", kNotSavedTitle),
+                        QCoreApplication::translate(
+                            "UserDefaults", "%1 %2. The change is kept for this session only.")
                             .arg(m_filePath, result.reason));
     }
     return result.ok;

@@ -1,5 +1,6 @@
 #include "platform/ui/Alert.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -40,7 +41,7 @@ QString signName(Alert::Style style) {
 }  // namespace
 
 QString Alert::suppressionButtonTitle() {
-    return QStringLiteral("Do not show this message again");
+    return QCoreApplication::translate("Alert", "Do not show this message again");
 }
 
 void Alert::setTestResponder(Responder responder) {
@@ -80,7 +81,8 @@ QMessageBox* Alert::build() const {
         sign->setAccessibleName(signName(m_style));
     }
     box->setWindowModality(Qt::ApplicationModal);
-    const QStringList titles = m_buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : m_buttons;
+    const QStringList titles =
+        m_buttons.isEmpty() ? QStringList{QCoreApplication::translate("Alert", "OK")} : m_buttons;
     for (int i = 0; i < titles.size(); ++i) {
         // The roles only place the buttons; the answer comes from their order. No button
         // takes the reject role, so Escape belongs to "Cancel" alone.
@@ -90,7 +92,7 @@ QMessageBox* Alert::build() const {
         if (i == 0) {
             box->setDefaultButton(button);
         }
-        if (titles.at(i) == QStringLiteral("Cancel")) {
+        if (titles.at(i) == QCoreApplication::translate("Alert", "Cancel")) {
             box->setEscapeButton(button);
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/core/OperationQueue.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -19,7 +20,7 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 void alert(const Notices::Notice& notice) {
     OperationQueue::mainQueue().addOperationWithBlock([notice] {
         Alert alert;
-        alert.addButtonWithTitle(QStringLiteral("OK"));
+        alert.addButtonWithTitle(QCoreApplication::translate("Alert", "OK"));
         alert.setMessageText(notice.title);
         alert.setInformativeText(notice.text);
         alert.setAlertStyle(Alert::Warning);

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QFont>
 #include <QFormLayout>
@@ -151,10 +152,11 @@ public:
                 top = &node;
             } else if (node.name == QLatin1String("tabstops") && !tabStops) {
                 tabStops = &node;
-            } else if (node.name == QLatin1String("class") ||
-                       ((node.name == QLatin1String("resources") ||
-                         node.name == QLatin1String("connections")) &&
-                        node.children.empty())) {
+            } else if (node.name == QLatin1String("class")) {
+                m_context = node.text.toUtf8();
+            } else if ((node.name == QLatin1String("resources") ||
+                        node.name == QLatin1String("connections")) &&
+                       node.children.empty()) {
                 continue;
             } else {
                 fail(QStringLiteral("<%1> in <ui> is not understood").arg(node.name));
@@ -316,7 +318,7 @@ private:
                 return fail(QStringLiteral("attribute %1 of %2 is not understood")
                                 .arg(child.attribute("name"), inner->objectName()));
             }
-            title = value->text;
+            title = text(*value);
         }
         if (auto* tabs = qobject_cast<QTabWidget*>(outer)) {
             tabs->addTab(inner, title);
@@ -342,7 +344,7 @@ private:
             property->children.size() != 1) {
             return fail(QStringLiteral("an item of %1 is not understood").arg(combo->objectName()));
         }
-        combo->addItem(text->text);
+        combo->addItem(this->text(*text));
         return true;
     }
 
@@ -583,16 +585,28 @@ private:
         return true;
     }
 
-    static bool simpleValue(const Node& value, QVariant& result) {
+    // A <string>'s text in the session's language, under the file's class as its context
+    // (what lupdate files it under), unless it is marked notr="true"; its "comment"
+    // tells two equal texts apart.
+    QString text(const Node& string, bool inListNotTranslated = false) const {
+        if (inListNotTranslated || string.attribute("notr") == QLatin1String("true")) {
+            return string.text;
+        }
+        const QByteArray comment = string.attribute("comment").toUtf8();
+        return QCoreApplication::translate(m_context.constData(), string.text.toUtf8().constData(),
+                                           comment.isEmpty() ? nullptr : comment.constData());
+    }
+
+    bool simpleValue(const Node& value, QVariant& result) const {
         if (value.name == QLatin1String("string")) {
-            result = value.text;
+            result = text(value);
         } else if (value.name == QLatin1String("stringlist")) {
             QStringList strings;
             for (const Node& item : value.children) {
                 if (item.name != QLatin1String("string")) {
                     return false;
                 }
-                strings.append(item.text);
+                strings.append(text(item, value.attribute("notr") == QLatin1String("true")));
             }
             result = strings;
         } else if (value.name == QLatin1String("bool")) {
@@ -615,7 +629,7 @@ private:
     bool typedValue(const Node& value, const QMetaProperty& target, QVariant& result) {
         const QString& kind = value.name;
         if (kind == QLatin1String("string") && target.metaType().id() == QMetaType::QKeySequence) {
-            result = QVariant::fromValue(QKeySequence(value.text, QKeySequence::PortableText));
+            result = QVariant::fromValue(QKeySequence(text(value), QKeySequence::PortableText));
             return true;
         }
         if (kind == QLatin1String("enum") || kind == QLatin1String("set")) {
@@ -873,6 +887,7 @@ private:
     }
 
     QDir m_imageFolder;
+    QByteArray m_context;  // the file's <class>, the context of its texts
     std::vector<std::pair<QLabel*, QString>> m_buddies;
     std::vector<QAction*> m_actions;
     std::vector<QMenu*> m_menus;

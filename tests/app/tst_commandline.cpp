@@ -124,6 +124,41 @@ private Q_SLOTS:
     }
 
     // Without a running instance everything is done in the process, with or without a bus.
+    // Usage errors are told in the session's language, though the command line is read
+    // before any application exists (the toolkit's own texts from its catalogue); what
+    // --status prints stays English for the scripts that read it.
+    void usageErrorsInTheSessionsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("ours, German") << "de_DE.UTF-8" << QStringList{"--dark", "--light"}
+                                      << "lumenswap: Wählen Sie eine der Optionen --dark, "
+                                         "--light.\nWeitere Informationen mit „lumenswap "
+                                         "--help“.\n";
+        QTest::newRow("the toolkit's, German")
+            << "de" << QStringList{"--darker"}
+            << "lumenswap: Unbekannte Option 'darker'.\nWeitere Informationen mit „lumenswap "
+               "--help“.\n";
+        QTest::newRow("Japanese") << "ja" << QStringList{"file"}
+                                  << "lumenswap: 予期しない引数「file」です。\n"
+                                     "「lumenswap --help」を参照してください。\n";
+        QTest::newRow("English") << "C" << QStringList{"file"}
+                                 << "lumenswap: Unexpected argument 'file'.\nTry 'lumenswap "
+                                    "--help'.\n";
+    }
+    void usageErrorsInTheSessionsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, err);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        const Run run = runProgram(arguments, environment);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(run.err), err);
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+        QCOMPARE(runProgram({QStringLiteral("--status")}, environment).out, QByteArray("light\n"));
+    }
+
     void withoutRunningInstance_data() {
         QTest::addColumn<QString>("desktop");
         QTest::addColumn<QStringList>("arguments");

@@ -32,6 +32,7 @@ class Watcher : public QObject, protected QDBusContext {
     Q_PROPERTY(int ProtocolVersion READ protocolVersion)
 public:
     QStringList items() const { return m_items; }
+    void forget() { m_items.clear(); }
     bool hostRegistered() const { return true; }
     int protocolVersion() const { return 0; }
     // "service" or "service/path", as items register.
@@ -121,14 +122,22 @@ class TestStatusNotifier : public QObject {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        // English unless a test names a language, whatever the machine's locale.
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+            env.remove(QLatin1String(variable));
+        }
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         return env;
     }
 
     // withoutSchemas: GSettings finds no schema at all, so a desktop without a backend has
     // nothing to switch.
-    void startProgram(const QString& desktop = QStringLiteral("GNOME"),
-                      bool withoutSchemas = false) {
+    void startProgram(const QString& desktop = QStringLiteral("GNOME"), bool withoutSchemas = false,
+                      const QString& language = QString()) {
         QProcessEnvironment env = environment();
+        if (!language.isEmpty()) {
+            env.insert(QStringLiteral("LANGUAGE"), language);
+        }
         env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
         if (withoutSchemas) {
             const QString empty = QDir::homePath() + QStringLiteral("/no-schemas");
@@ -446,6 +455,40 @@ private Q_SLOTS:
                  qPrintable(history));
         QVERIFY2(history.contains(QStringLiteral("lumenswap --diagnose")), qPrintable(history));
         QVERIFY2(history.contains(QStringLiteral("Lumenswap")), qPrintable(history));
+        stopProgram();
+    }
+
+    // Under LANGUAGE=de the host reads the menu, the tool tip and the title in German: the
+    // interface file's texts and those the program sets as it runs.
+    void menuInTheSessionsLanguage() {
+        m_connection.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+        m_connection.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+        m_watcher.forget();
+        QVERIFY(m_connection.registerObject(
+            QStringLiteral("/StatusNotifierWatcher"), &m_watcher,
+            QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties));
+        QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        QVERIFY(keyfileScheme() != QLatin1String("'prefer-dark'"));
+        startProgram(QStringLiteral("GNOME"), false, QStringLiteral("de_DE.UTF-8"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_watcher.items().size(), 1, 20000);
+        m_menuPath = qvariant_cast<QDBusObjectPath>(itemProperty("Menu")).path();
+        QVERIFY(!m_menuPath.isEmpty());
+        QStringList labels;
+        for (const MenuEntry& entry : layout().children) {
+            labels << (entry.properties.value(QStringLiteral("type")) == QStringLiteral("separator")
+                           ? QStringLiteral("-")
+                           : entry.properties.value(QStringLiteral("label")).toString());
+        }
+        QCOMPARE(labels, (QStringList{"Erscheinungsbild wechseln", "-", "Beim Anmelden starten",
+                                      "Nicht beim Anmelden starten", "-", "Einstellungen …",
+                                      "Über Lumenswap", "Nach Aktualisierungen suchen …", "-",
+                                      "Lumenswap beenden"}));
+        QTRY_COMPARE_WITH_TIMEOUT(toolTip(),
+                                  QStringLiteral("Heller Stil|Klicken für das Menü: "
+                                                 "Erscheinungsbild wechseln wechselt zu dunkel"),
+                                  10000);
+        // The product's name is not translated.
+        QCOMPARE(itemProperty("Title").toString(), QStringLiteral("Lumenswap"));
         stopProgram();
     }
 };
