@@ -262,14 +262,20 @@ private Q_SLOTS:
               "<property name=\"closesOnEscape\" stdset=\"0\">\n   <string>yes</string>",
               "closesOnEscape");
         QTest::newRow("initial focus on a label")
-            << QByteArray("<string>userGuideButton</string>")
-            << QByteArray("<string>iconLabel</string>") << "initial focus iconLabel" << about;
+            << QByteArray("<string notr=\"true\">userGuideButton</string>")
+            << QByteArray("<string notr=\"true\">iconLabel</string>") << "initial focus iconLabel"
+            << about;
         QTest::newRow("initial focus on nothing")
-            << QByteArray("<string>userGuideButton</string>")
-            << QByteArray("<string>helpButton</string>") << "initial focus helpButton" << about;
+            << QByteArray("<string notr=\"true\">userGuideButton</string>")
+            << QByteArray("<string notr=\"true\">helpButton</string>") << "initial focus helpButton"
+            << about;
         QTest::newRow("default button that is a label")
-            << QByteArray("<property name=\"defaultButton\" stdset=\"0\">\n   <string>switchButton")
-            << QByteArray("<property name=\"defaultButton\" stdset=\"0\">\n   <string>runningLabel")
+            << QByteArray(
+                   "<property name=\"defaultButton\" stdset=\"0\">\n   <string "
+                   "notr=\"true\">switchButton")
+            << QByteArray(
+                   "<property name=\"defaultButton\" stdset=\"0\">\n   <string "
+                   "notr=\"true\">runningLabel")
             << "default button runningLabel" << QStringLiteral("MainWindow.ui");
         prefs("real that is not a number", "<double>-90.000000000000000</double>",
               "<double>south</double>", "minimum");
