@@ -21,6 +21,7 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/DesktopNotifications.h"
 #include "platform/instance/InstanceForwarding.h"
+#include "platform/shortcut/GlobalShortcut.h"
 #include "shell/MVAboutBoxController.h"
 #include "shell/BuildConstants.h"
 #include "schedule/Schedule.h"
@@ -254,6 +255,17 @@ void AppDelegate::attachSchedulePanel(QWidget* prefWindow) {
     m_schedulePanel->followLocation(m_location.get());
 }
 
+// Where the desktop tells the running program of the shortcut's presses (KDE) instead of
+// running `lumenswap --toggle`, a press is one more way of asking for a toggle.
+void AppDelegate::followShortcutPresses() {
+    const std::unique_ptr<GlobalShortcut> shortcut = GlobalShortcut::current();
+    m_shortcutPresses = shortcut ? shortcut->followPresses() : nullptr;
+    if (m_shortcutPresses) {
+        connect(m_shortcutPresses.get(), &ShortcutPresses::pressed, this,
+                [this] { m_appearance->request(AppearanceController::Request::Toggle); });
+    }
+}
+
 void AppDelegate::applicationDidFinishLaunching(QObject*) {
     // The check marks start from what the autostart folder holds, not from a guess.
     m_launchOnLogin = checkLaunchOnLogin();
@@ -275,6 +287,7 @@ void AppDelegate::applicationDidFinishLaunching(QObject*) {
             connect(m_appearance.get(), &AppearanceController::darkChanged, m_schedule.get(),
                     &Schedule::appearanceChanged);
             m_schedule->start();
+            followShortcutPresses();
             // Asks nothing unless the user turned the location service on.
             m_location = std::make_unique<AutomaticLocation>(UserDefaults::standard());
             if (m_schedulePanel) {

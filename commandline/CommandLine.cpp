@@ -121,23 +121,8 @@ int runSwitch(AppearanceSwitch::Request request) {
 }
 
 void printShortcutState(GlobalShortcut& shortcut) {
-    const GlobalShortcut::State state = shortcut.read();
-    if (!shortcut.configFile().isEmpty()) {
-        std::printf("not set by Lumenswap: %s\n", qPrintable(shortcut.mechanism()));
-        std::printf("to switch with <Super><Shift>d, add this line to it:\n%s\n",
-                    qPrintable(shortcut.configLine(
-                        *Accelerator::parseExisting(QStringLiteral("<Super><Shift>d")))));
-        return;
-    }
-    if (state.keys) {
-        std::printf("%s runs %s\n", qPrintable(state.keys->gtk()),
-                    qPrintable(GlobalShortcut::kCommand));
-    } else {
-        std::printf("no shortcut set\n");
-    }
-    std::printf("through: %s\n", qPrintable(shortcut.mechanism()));
-    if (!state.where.isEmpty()) {
-        std::printf("entry: %s\n", qPrintable(state.where));
+    for (const auto& [label, value] : shortcut.describe()) {
+        std::printf("%s: %s\n", qPrintable(label), qPrintable(value));
     }
 }
 
@@ -164,7 +149,7 @@ int runShortcut(const Parsed& parsed) {
     connectToSessionBus();
     if (!parsed.keysGiven) {
         const GlobalShortcut::State state = shortcut->read();
-        if (!state.error.isEmpty() && !state.keys) {
+        if (!state.error.isEmpty() && !state.keys && state.where.isEmpty()) {
             printError(state.error);
             return 1;
         }

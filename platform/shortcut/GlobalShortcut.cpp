@@ -52,3 +52,31 @@ std::unique_ptr<GlobalShortcut> GlobalShortcut::current() {
 QString GlobalShortcut::taken(const Accelerator& keys, const QString& holder) {
     return QStringLiteral("%1 is already taken by %2; choose other keys").arg(keys.gtk(), holder);
 }
+
+Accelerator GlobalShortcut::suggested() {
+    return *Accelerator::parseExisting(QStringLiteral("<Super><Shift>d"));
+}
+
+QList<std::pair<QString, QString>> GlobalShortcut::describe() {
+    QList<std::pair<QString, QString>> lines;
+    if (!configFile().isEmpty()) {
+        lines.append({QStringLiteral("shortcut"), QStringLiteral("not set by Lumenswap")});
+        lines.append({QStringLiteral("through"), mechanism()});
+        lines.append(
+            {QStringLiteral("add to it, for %1").arg(suggested().gtk()), configLine(suggested())});
+        return lines;
+    }
+    const State state = read();
+    lines.append({QStringLiteral("shortcut"),
+                  state.keys ? QStringLiteral("%1 runs %2").arg(state.keys->gtk(), kCommand)
+                  : state.where.isEmpty() ? QStringLiteral("none")
+                                          : QStringLiteral("an entry without keys")});
+    lines.append({QStringLiteral("through"), mechanism()});
+    if (!state.where.isEmpty()) {
+        lines.append({QStringLiteral("entry"), state.where});
+    }
+    if (!state.error.isEmpty()) {
+        lines.append({QStringLiteral("error"), state.error});
+    }
+    return lines;
+}

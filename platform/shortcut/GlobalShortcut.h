@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/shortcut/Accelerator.h"
+#include "platform/shortcut/ShortcutPresses.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The global shortcut for the toggle, kept by the desktop's own mechanism so that it works on
 // X11 and on Wayland and whether or not the program runs: the desktop runs kCommand, which
@@ -46,9 +49,16 @@ public:
     // from it (Sway, i3, Hyprland, river); empty elsewhere.
     virtual QString configLine(const Accelerator&) const { return {}; }
     virtual QString configFile() const { return {}; }
-    // Where the desktop tells the program of a press instead of running the command (KDE): the
-    // key works while the program runs.
-    virtual bool deliversPresses() const { return false; }
+    // Where the desktop tells the running program of a press instead of running the command
+    // (KDE): the presses, followed from now on; nullptr elsewhere, or when they cannot be.
+    virtual std::unique_ptr<ShortcutPresses> followPresses() { return nullptr; }
+
+    // What is set and where, as labelled lines for --shortcut and --diagnose: "shortcut",
+    // "through", then "entry" (or, for a config file, the line to add); "error" when the
+    // mechanism could not be read.
+    QList<std::pair<QString, QString>> describe();
+    // What is suggested where nothing is set yet.
+    static Accelerator suggested();
 
     // The mechanism of the first desktop in the list that has one; nullptr for none.
     static std::unique_ptr<GlobalShortcut> forDesktop(const QString& xdgCurrentDesktop);

@@ -178,7 +178,15 @@ GlobalShortcut::Result KdeShortcut::remove() {
     return {Result::Done, QStringLiteral("the shortcut was removed (%1)").arg(mechanism())};
 }
 
-KdeShortcutPresses::KdeShortcutPresses(QObject* parent) : QObject(parent) {}
+std::unique_ptr<ShortcutPresses> KdeShortcut::followPresses() {
+    auto presses = std::make_unique<KdeShortcutPresses>();
+    if (!presses->listen()) {
+        return nullptr;
+    }
+    return presses;
+}
+
+KdeShortcutPresses::KdeShortcutPresses(QObject* parent) : ShortcutPresses(parent) {}
 
 bool KdeShortcutPresses::listen() {
     QDBusConnection bus = QDBusConnection::sessionBus();

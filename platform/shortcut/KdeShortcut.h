@@ -2,7 +2,6 @@
 
 #include "platform/shortcut/GlobalShortcut.h"
 
-#include <QObject>
 #include <QStringList>
 
 // KDE Plasma's global shortcuts, kept by kglobalaccel (org.kde.KGlobalAccel over D-Bus): an
@@ -19,21 +18,18 @@ public:
     State read() override;
     Result set(const Accelerator& keys) override;
     Result remove() override;
-    bool deliversPresses() const override { return true; }
+    std::unique_ptr<ShortcutPresses> followPresses() override;
 };
 
 // The presses of this program's action, from kglobalaccel, for the running program. Marks the
 // action present (kglobalaccel reacts only to the actions of programs that say they run)
 // when it has keys, and follows the component's globalShortcutPressed.
-class KdeShortcutPresses : public QObject {
+class KdeShortcutPresses : public ShortcutPresses {
     Q_OBJECT
 public:
     explicit KdeShortcutPresses(QObject* parent = nullptr);
     // False when the signal cannot be followed (no session bus).
     bool listen();
-
-Q_SIGNALS:
-    void pressed();
 
 private Q_SLOTS:
     void globalShortcutPressed(const QString& component, const QString& action, qlonglong time);

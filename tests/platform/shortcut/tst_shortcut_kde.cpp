@@ -122,10 +122,10 @@ private Q_SLOTS:
         tool.start(kColorTool, {QStringLiteral("BreezeLight")});
         QVERIFY(tool.waitForFinished());
         AppearanceController controller;
-        KdeShortcutPresses presses;
-        QVERIFY(presses.listen());
+        const std::unique_ptr<ShortcutPresses> presses = m_shortcut.followPresses();
+        QVERIFY(presses);
         // The running program's wiring: a press asks the owner of the appearance for a toggle.
-        connect(&presses, &KdeShortcutPresses::pressed, &controller,
+        connect(presses.get(), &ShortcutPresses::pressed, &controller,
                 [&controller] { controller.request(AppearanceController::Request::Toggle); });
         QSignalSpy finished(&controller, &AppearanceController::switchFinished);
         const QDBusMessage invoked = kglobalaccel(
