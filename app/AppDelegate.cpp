@@ -6,6 +6,7 @@
 #include "app/DefaultsKeys.h"
 #include "app/LaunchAtLogin.h"
 #include "app/SchedulePanel.h"
+#include "app/ShortcutPanel.h"
 #include "switch/AppearanceSwitch.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/ClassRegistry.h"
@@ -52,6 +53,7 @@ AppDelegate::AppDelegate()
     connect(m_appearance.get(), &AppearanceController::switchFinished, this,
             &AppDelegate::appearanceSwitchFinished);
     connect(this, &MVAppDelegateBase::prefWindowChanged, this, &AppDelegate::attachSchedulePanel);
+    connect(this, &MVAppDelegateBase::prefWindowChanged, this, &AppDelegate::attachShortcutPanel);
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -253,6 +255,17 @@ void AppDelegate::attachSchedulePanel(QWidget* prefWindow) {
     }
     m_schedulePanel->follow(m_schedule.get());
     m_schedulePanel->followLocation(m_location.get());
+}
+
+void AppDelegate::attachShortcutPanel(QWidget* prefWindow) {
+    if (!prefWindow) {
+        return;
+    }
+    QString error;
+    m_shortcutPanel = ShortcutPanel::attach(prefWindow, &error);
+    if (!m_shortcutPanel) {
+        std::fprintf(stderr, "lumenswap: %s\n", qPrintable(error));
+    }
 }
 
 // Where the desktop tells the running program of the shortcut's presses (KDE) instead of

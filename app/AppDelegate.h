@@ -23,6 +23,7 @@ class AppearanceService;
 class AutomaticLocation;
 class Schedule;
 class SchedulePanel;
+class ShortcutPanel;
 class ShortcutPresses;
 
 class AppDelegate : public MVAppDelegateBase, public MenuItemValidator {
@@ -121,6 +122,7 @@ private:
     void registerService();
     void startSchedule();
     void attachSchedulePanel(QWidget* prefWindow);
+    void attachShortcutPanel(QWidget* prefWindow);
     void followShortcutPresses();
     // Whether this session runs the helper's autostart entry at login; decided at the first
     // validation, and again with `askAgain`.
@@ -138,6 +140,7 @@ private:
     std::unique_ptr<AutomaticLocation> m_location;
     QPointer<SchedulePanel> m_schedulePanel;
     std::unique_ptr<ShortcutPresses> m_shortcutPresses;
+    QPointer<ShortcutPanel> m_shortcutPanel;
     bool m_launchOnLogin = false;
     std::optional<bool> m_sessionRunsLoginItems;
     std::unique_ptr<StatusItem> m_statusItem;

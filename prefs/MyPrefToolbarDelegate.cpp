@@ -24,6 +24,7 @@ struct Panel {
 constexpr Panel panels[] = {
     {"0", "Software Update", "swUpdate", 150},
     {"1", "Schedule", "schedule", 350},
+    {"2", "Shortcut", "shortcut", 230},
 };
 
 constexpr char paletteLabelProperty[] = "paletteLabel";

@@ -332,6 +332,12 @@ QString capitalLetter(const QString& key) {
 
 }  // namespace
 
+QString Accelerator::label() const {
+    QStringList words = modifierWords(m_modifiers, "Super", "Ctrl", "Alt", "Shift");
+    words << capitalLetter(m_key);
+    return words.join(u'+');
+}
+
 QString Accelerator::sway() const {
     QStringList words = modifierWords(m_modifiers, "Mod4", "Control", "Mod1", "Shift");
     words << m_key;

@@ -30,6 +30,8 @@ public:
     QString gtk() const;
     // Qt's key code with its modifiers, as kglobalaccel stores it; 0 for a key Qt has no code for.
     int qtKey() const;
+    // "Super+Shift+D", for people.
+    QString label() const;
     // "Mod4+d": a Sway or i3 bindsym.
     QString sway() const;
     // The whole line for each desktop that reads the shortcut from the user's own config.
