@@ -143,6 +143,7 @@ int runShortcut(const Parsed& parsed) {
         keys = Accelerator::parse(parsed.keys, &error);
         if (!keys) {
             printError(QStringLiteral("'%1' is not a shortcut: %2").arg(parsed.keys, error));
+            std::fprintf(stderr, "Try 'lumenswap --help'.\n");
             return 2;
         }
     }
