@@ -158,14 +158,11 @@ GlobalShortcut::Result KdeShortcut::set(const Accelerator& keys) {
 
 GlobalShortcut::Result KdeShortcut::remove() {
     const State state = read();
-    if (!state.error.isEmpty() && !state.keys) {
-        if (state.where.isEmpty()) {
-            return {Result::Failed, state.error};
-        }
-    }
     if (state.where.isEmpty()) {
-        return {Result::Done,
-                QStringLiteral("no shortcut of Lumenswap was set (%1)").arg(mechanism())};
+        return state.error.isEmpty()
+                   ? Result{Result::Done, QStringLiteral("no shortcut of Lumenswap was set (%1)")
+                                              .arg(mechanism())}
+                   : Result{Result::Failed, state.error};
     }
     const QDBusMessage cleared = call(QStringLiteral("setShortcutKeys"),
                                       {actionId(), sequenceList({}), kSetPresent | kNoAutoloading});
