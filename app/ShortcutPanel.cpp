@@ -152,9 +152,10 @@ void ShortcutPanel::recorded(const Accelerator& keys) {
         m_keys = keys;
         showKeys(keys);
         m_line->setText(shortcut->configLine(keys));
-        m_status->setText(QStringLiteral("Lumenswap cannot set it here: %1. Add this line to it, "
-                                         "then reload its config.")
-                              .arg(shortcut->mechanism()));
+        m_status->setText(QStringLiteral("This desktop reads its keys only from your own config "
+                                         "file, which Lumenswap does not write: add this line to "
+                                         "%1, then reload the config.")
+                              .arg(shortcut->configFile()));
         return;
     }
     run([keys](GlobalShortcut& mechanism) { return mechanism.set(keys); });

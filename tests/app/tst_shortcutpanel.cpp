@@ -145,7 +145,8 @@ private Q_SLOTS:
         QVERIFY(line && copy);
         QVERIFY(!line->isHidden() && !copy->isHidden() && p.remove()->isHidden());
         QCOMPARE(line->text(), QStringLiteral("bindsym Mod4+Shift+d exec lumenswap --toggle"));
-        QVERIFY2(p.status().contains(QLatin1String("sway/config")), qPrintable(p.status()));
+        QVERIFY2(p.status().contains(QLatin1String(".config/sway/config, then reload")),
+                 qPrintable(p.status()));
 
         QVERIFY(p.press(Qt::Key_F5, Qt::MetaModifier | Qt::ControlModifier, false));
         QCOMPARE(line->text(), QStringLiteral("bindsym Mod4+Control+F5 exec lumenswap --toggle"));
