@@ -6,6 +6,7 @@
 #include "app/DefaultsKeys.h"
 #include "app/LaunchAtLogin.h"
 #include "app/SchedulePanel.h"
+#include "app/ShortcutPanel.h"
 #include "switch/AppearanceSwitch.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/ClassRegistry.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/WindowPalette.h"
 #include "platform/ui/DesktopNotifications.h"
 #include "platform/instance/InstanceForwarding.h"
+#include "platform/shortcut/GlobalShortcut.h"
 #include "shell/MVAboutBoxController.h"
 #include "shell/BuildConstants.h"
 #include "schedule/Schedule.h"
@@ -56,6 +58,7 @@ AppDelegate::AppDelegate()
     connect(m_appearance.get(), &AppearanceController::darkChanged, this,
             [](bool dark) { WindowPalette::follow(dark); });
     connect(this, &MVAppDelegateBase::prefWindowChanged, this, &AppDelegate::attachSchedulePanel);
+    connect(this, &MVAppDelegateBase::prefWindowChanged, this, &AppDelegate::attachShortcutPanel);
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -270,6 +273,28 @@ void AppDelegate::attachSchedulePanel(QWidget* prefWindow) {
     m_schedulePanel->followLocation(m_location.get());
 }
 
+void AppDelegate::attachShortcutPanel(QWidget* prefWindow) {
+    if (!prefWindow) {
+        return;
+    }
+    QString error;
+    m_shortcutPanel = ShortcutPanel::attach(prefWindow, &error);
+    if (!m_shortcutPanel) {
+        std::fprintf(stderr, "lumenswap: %s\n", qPrintable(error));
+    }
+}
+
+// Where the desktop tells the running program of the shortcut's presses (KDE) instead of
+// running `lumenswap --toggle`, a press is one more way of asking for a toggle.
+void AppDelegate::followShortcutPresses() {
+    const std::unique_ptr<GlobalShortcut> shortcut = GlobalShortcut::current();
+    m_shortcutPresses = shortcut ? shortcut->followPresses() : nullptr;
+    if (m_shortcutPresses) {
+        connect(m_shortcutPresses.get(), &ShortcutPresses::pressed, this,
+                [this] { m_appearance->request(AppearanceController::Request::Toggle); });
+    }
+}
+
 void AppDelegate::applicationDidFinishLaunching(QObject*) {
     // The check marks start from what the autostart folder holds, not from a guess.
     m_launchOnLogin = checkLaunchOnLogin();
@@ -291,6 +316,7 @@ void AppDelegate::applicationDidFinishLaunching(QObject*) {
             connect(m_appearance.get(), &AppearanceController::darkChanged, m_schedule.get(),
                     &Schedule::appearanceChanged);
             m_schedule->start();
+            followShortcutPresses();
             // Asks nothing unless the user turned the location service on.
             m_location = std::make_unique<AutomaticLocation>(UserDefaults::standard());
             if (m_schedulePanel) {

@@ -23,6 +23,8 @@ class AppearanceService;
 class AutomaticLocation;
 class Schedule;
 class SchedulePanel;
+class ShortcutPanel;
+class ShortcutPresses;
 
 class AppDelegate : public MVAppDelegateBase, public MenuItemValidator {
     Q_OBJECT
@@ -120,6 +122,8 @@ private:
     void registerService();
     void startSchedule();
     void attachSchedulePanel(QWidget* prefWindow);
+    void attachShortcutPanel(QWidget* prefWindow);
+    void followShortcutPresses();
     // Whether this session runs the helper's autostart entry at login; decided at the first
     // validation, and again with `askAgain`.
     bool sessionRunsLoginItems(bool askAgain = false);
@@ -135,6 +139,8 @@ private:
     std::unique_ptr<Schedule> m_schedule;
     std::unique_ptr<AutomaticLocation> m_location;
     QPointer<SchedulePanel> m_schedulePanel;
+    std::unique_ptr<ShortcutPresses> m_shortcutPresses;
+    QPointer<ShortcutPanel> m_shortcutPanel;
     bool m_launchOnLogin = false;
     std::optional<bool> m_sessionRunsLoginItems;
     std::unique_ptr<StatusItem> m_statusItem;

@@ -11,6 +11,7 @@
 #include "platform/appearance/PortalAppearance.h"
 #include "platform/instance/SessionBusProbe.h"
 #include "platform/instance/SingleInstance.h"
+#include "platform/shortcut/GlobalShortcut.h"
 #include "platform/ui/TrayAvailability.h"
 
 #include <QDBusConnection>
@@ -140,6 +141,21 @@ void autostart(Report& report) {
                     LaunchAtLogin::startItYourself());
 }
 
+void shortcut(Report& report) {
+    report.section(QStringLiteral("Shortcut"));
+    const std::unique_ptr<GlobalShortcut> shortcut = GlobalShortcut::current();
+    if (!shortcut) {
+        report.line(QStringLiteral("through"),
+                    QStringLiteral("nothing Lumenswap knows on this desktop; add a shortcut that "
+                                   "runs %1 in its keyboard settings")
+                        .arg(GlobalShortcut::kCommand));
+        return;
+    }
+    for (const auto& [label, value] : shortcut->describe()) {
+        report.line(label, value);
+    }
+}
+
 }  // namespace
 
 QString report() {
@@ -164,6 +180,7 @@ QString report() {
 
     tray(report);
     autostart(report);
+    shortcut(report);
 
     report.section(QStringLiteral("Schedule"));
     for (const QString& line : ScheduleText::describe(QDate()).lines) {

@@ -63,6 +63,9 @@ lumenswap_layer(platform/clock USES platform/core QT Core DBus)
 lumenswap_layer(platform/appearance USES platform/core LIBRARIES lumenswap_on_demand_libraries
                 QT Core DBus)
 lumenswap_layer(platform/script USES platform/appearance QT Core)
+# The global shortcut for the toggle, through each desktop's own mechanism.
+lumenswap_layer(platform/shortcut USES platform/appearance LIBRARIES lumenswap_on_demand_libraries
+                QT Core DBus)
 lumenswap_layer(platform/instance USES platform/core QT Core DBus)
 lumenswap_layer(platform/storage USES platform/core)
 lumenswap_layer(platform/desktop USES platform/core LIBRARIES lumenswap_on_demand_libraries)
@@ -86,7 +89,7 @@ lumenswap_layer(schedule USES platform/clock QT Core DBus)
 
 # The command line: switches and reports through the switch (a switch by hand is held against
 # the schedule) and hands a start to the application module (cmake/Program.cmake).
-lumenswap_layer(commandline USES switch hooks platform/instance schedule QT Core)
+lumenswap_layer(commandline USES switch hooks platform/instance schedule platform/shortcut QT Core)
 
 # The framework, on bindings: one library, as MVAppDelegateBase is one class. shell holds the
 # base; its update, preferences and startup members are defined in those folders, beside the
@@ -97,7 +100,7 @@ lumenswap_layer(framework FOLDERS shell update prefs startup
                 LIBRARIES lumenswap_build_settings)
 
 # The application, on the framework, the switch, the schedule and the location service.
-lumenswap_layer(app USES framework switch hooks schedule platform/location
+lumenswap_layer(app USES framework switch hooks schedule platform/location platform/shortcut
                 LIBRARIES lumenswap_build_settings)
 
 # The whole system for the tests, benchmarks and fuzzers: every layer whole, with the build

@@ -11,6 +11,7 @@
 #include "platform/instance/InstanceForwarding.h"
 #include "platform/instance/SessionBusProbe.h"
 #include "platform/instance/SingleInstance.h"
+#include "platform/shortcut/GlobalShortcut.h"
 #include "schedule/HeldChoice.h"
 
 #include <QCommandLineParser>
@@ -48,6 +49,11 @@ constexpr Option kOptions[] = {
          "CommandLine",
          "Print the schedule, its place, the day's switches (today, or the day --on names) and the "
          "next switch.")},
+    {Command::Shortcut, "shortcut",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "[KEYS] Set the desktop's global shortcut for --toggle to KEYS (e.g. '<Super>d'), remove "
+         "it with 'none', or alone print what is set and where.")},
     {Command::Version, "version", QT_TRANSLATE_NOOP("CommandLine", "Print the version.")},
     {Command::Help, "help", QT_TRANSLATE_NOOP("CommandLine", "Print this help.")},
 };
@@ -131,6 +137,62 @@ int runSwitch(AppearanceSwitch::Request request) {
     return 0;
 }
 
+void printShortcutState(GlobalShortcut& shortcut) {
+    for (const auto& [label, value] : shortcut.describe()) {
+        std::printf("%s: %s\n", qPrintable(label), qPrintable(value));
+    }
+}
+
+// --shortcut: 0 when done (or the line to add is printed), 1 when the desktop refused or
+// failed, 2 for keys that are not keys.
+int runShortcut(const Parsed& parsed) {
+    const std::unique_ptr<GlobalShortcut> shortcut = GlobalShortcut::current();
+    if (!shortcut) {
+        printError(QStringLiteral("this desktop (%1) has no shortcut settings Lumenswap knows; "
+                                  "add a shortcut that runs '%2' in its keyboard settings")
+                       .arg(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), GlobalShortcut::kCommand));
+        return 1;
+    }
+    std::optional<Accelerator> keys;
+    const bool removing = parsed.keys == QLatin1String("none");
+    if (parsed.keysGiven && !removing) {
+        QString error;
+        keys = Accelerator::parse(parsed.keys, &error);
+        if (!keys) {
+            printError(QStringLiteral("'%1' is not a shortcut: %2").arg(parsed.keys, error));
+            std::fprintf(stderr, "Try 'lumenswap --help'.\n");
+            return 2;
+        }
+    }
+    connectToSessionBus();
+    if (!parsed.keysGiven) {
+        const GlobalShortcut::State state = shortcut->read();
+        if (!state.error.isEmpty() && !state.keys && state.where.isEmpty()) {
+            printError(state.error);
+            return 1;
+        }
+        printShortcutState(*shortcut);
+        return 0;
+    }
+    const GlobalShortcut::Result result = removing ? shortcut->remove() : shortcut->set(*keys);
+    switch (result.status) {
+        case GlobalShortcut::Result::Done:
+            std::printf("%s\n", qPrintable(result.message));
+            return 0;
+        case GlobalShortcut::Result::Manual:
+            // The line alone on standard output, so it can be appended to the file.
+            std::fprintf(stderr, "lumenswap: %s; %s\n", qPrintable(shortcut->mechanism()),
+                         removing ? "nothing was changed" : "add this line to it:");
+            std::printf("%s\n", qPrintable(result.message));
+            return 0;
+        case GlobalShortcut::Result::Refused:
+        case GlobalShortcut::Result::Failed:
+            break;
+    }
+    printError(result.message);
+    return 1;
+}
+
 int runStatus() {
     const AppearanceSwitch::Outcome outcome = AppearanceSwitch::read();
     if (!outcome.ok) {
@@ -147,11 +209,27 @@ Parsed parse(const QStringList& arguments) {
     QCommandLineParser parser;
     describe(parser);
     Parsed parsed;
-    if (!parser.parse(arguments)) {
+    // "--shortcut=KEYS" reads as "--shortcut KEYS": the option takes its keys as an argument
+    // of its own, since without them it prints what is set.
+    QStringList split;
+    for (const QString& argument : arguments) {
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString name = argument.left(equals);
+        if (equals > 0 &&
+            (name == QLatin1String("--shortcut") || name == QLatin1String("-shortcut"))) {
+            split << name << argument.mid(equals + 1);
+        } else {
+            split << argument;
+        }
+    }
+    if (!parser.parse(split)) {
         parsed.error = parser.errorText();
         return parsed;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    if (parser.isSet(QStringLiteral("shortcut")) && parser.positionalArguments().size() <= 1) {
+        parsed.keysGiven = parser.positionalArguments().size() == 1;
+        parsed.keys = parser.positionalArguments().value(0);
+    } else if (!parser.positionalArguments().isEmpty()) {
         parsed.error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                            .arg(parser.positionalArguments().constFirst());
         return parsed;
@@ -257,6 +335,8 @@ int run(int argc, char** argv) {
         }
         case Command::Schedule:
             return ApplicationModule::printSchedule(parsed.onDate);
+        case Command::Shortcut:
+            return runShortcut(parsed);
         case Command::Launch:
             break;
     }

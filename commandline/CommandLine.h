@@ -7,12 +7,26 @@
 // switch, report or explain and end, without a tray or a window.
 namespace CommandLine {
 
-enum class Command { Launch, Toggle, Dark, Light, Status, Diagnose, Schedule, Version, Help };
+enum class Command {
+    Launch,
+    Toggle,
+    Dark,
+    Light,
+    Status,
+    Diagnose,
+    Schedule,
+    Shortcut,
+    Version,
+    Help
+};
 
 struct Parsed {
     Command command = Command::Launch;
     QString onDate;  // --on's value, for --schedule
-    QString error;   // why the arguments were refused; empty when they were not
+    // --shortcut's keys ("none" to remove), given when keysGiven; alone it prints what is set.
+    QString keys;
+    bool keysGiven = false;
+    QString error;  // why the arguments were refused; empty when they were not
 };
 
 // The arguments as main receives them, the program's name first.

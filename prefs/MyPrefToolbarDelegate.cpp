@@ -25,6 +25,7 @@ struct Panel {
 constexpr Panel panels[] = {
     {"0", QT_TRANSLATE_NOOP("MyPrefToolbarDelegate", "Software Update"), "swUpdate", 150},
     {"1", QT_TRANSLATE_NOOP("MyPrefToolbarDelegate", "Schedule"), "schedule", 350},
+    {"2", QT_TRANSLATE_NOOP("MyPrefToolbarDelegate", "Shortcut"), "shortcut", 230},
 };
 
 constexpr char paletteLabelProperty[] = "paletteLabel";

@@ -45,6 +45,11 @@ packages=(
     # interface schemas, and the freedesktop portal with its GTK and KDE back ends
     dconf-service dconf-gsettings-backend xfconf libxfconf-0-3 plasma-workspace
     cinnamon-desktop-data mate-desktop-common
+    # the global shortcut's tests: the desktops' shortcut schemas (GNOME's custom and media
+    # keys, its window manager's and shell's keys; MATE's custom entries, window manager and
+    # media keys) and KDE's kglobalaccel5 daemon (comes with plasma-workspace)
+    gnome-settings-daemon-common mutter-common gnome-shell-common
+    mate-control-center-common marco-common mate-settings-daemon-common libkf5globalaccel-bin
     xdg-desktop-portal xdg-desktop-portal-gtk xdg-desktop-portal-kde
     # platform/location asks GeoClue for the position through Qt Positioning; its geoclue2
     # plugin (in the plugins package) is the one that talks to GeoClue on the system bus

@@ -30,7 +30,13 @@ struct Loaded {
                    LUMENSWAP_RESOLVE(library, table, g_signal_connect_data) &&
                    LUMENSWAP_RESOLVE(library, table, g_signal_handler_disconnect) &&
                    LUMENSWAP_RESOLVE(library, table, g_variant_type_equal) &&
-                   LUMENSWAP_RESOLVE(library, table, g_free);
+                   LUMENSWAP_RESOLVE(library, table, g_free) &&
+                   LUMENSWAP_RESOLVE(library, table, g_settings_schema_list_keys) &&
+                   LUMENSWAP_RESOLVE(library, table, g_settings_get_strv) &&
+                   LUMENSWAP_RESOLVE(library, table, g_settings_set_strv) &&
+                   LUMENSWAP_RESOLVE(library, table, g_settings_reset) &&
+                   LUMENSWAP_RESOLVE(library, table, g_strfreev) &&
+                   LUMENSWAP_RESOLVE(library, table, g_settings_schema_get_path);
     }
 };
 

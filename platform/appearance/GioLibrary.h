@@ -35,6 +35,13 @@ struct GioLibrary {
     decltype(&::g_signal_handler_disconnect) g_signal_handler_disconnect = nullptr;
     decltype(&::g_variant_type_equal) g_variant_type_equal = nullptr;
     decltype(&::g_free) g_free = nullptr;
+    // Lists and relocatable schemas, for the desktops' keyboard shortcuts.
+    decltype(&::g_settings_schema_list_keys) g_settings_schema_list_keys = nullptr;
+    decltype(&::g_settings_get_strv) g_settings_get_strv = nullptr;
+    decltype(&::g_settings_set_strv) g_settings_set_strv = nullptr;
+    decltype(&::g_settings_reset) g_settings_reset = nullptr;
+    decltype(&::g_strfreev) g_strfreev = nullptr;
+    decltype(&::g_settings_schema_get_path) g_settings_schema_get_path = nullptr;
 
     // Opens the library once per process, from any thread; nullptr when it cannot be had
     // (errorString() says why).

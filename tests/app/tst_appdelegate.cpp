@@ -58,16 +58,18 @@ private Q_SLOTS:
         QVERIFY(launch.statusMenuItem(QStringLiteral("terminate:")));
         QCOMPARE(MenuItem::target(launch.statusMenuItem(QStringLiteral("switchMode:"))), delegate);
 
-        // The preferences window: its own window, the "Software Update" and "Schedule" tabs.
+        // The preferences window: its own window, the "Software Update", "Schedule" and
+        // "Shortcut" tabs.
         QWidget* prefWindow = delegate->prefWindow();
         QVERIFY(prefWindow);
         QVERIFY(prefWindow->isWindow());
         QVERIFY(!prefWindow->isVisible());
         auto* tabs = prefWindow->findChild<QTabWidget*>();
         QVERIFY(tabs);
-        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->count(), 3);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Software Update"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Schedule"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Shortcut"));
 
         // The main menu bar: the application menu first, then a Help menu.
         QMainWindow* mainWindow = launch.mainWindow();

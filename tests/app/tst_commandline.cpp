@@ -86,6 +86,17 @@ private Q_SLOTS:
         QTest::newRow("single dash") << QStringList{"-toggle"} << int(C::Toggle) << QString();
         QTest::newRow("argument") << QStringList{"file"} << int(C::Launch)
                                   << QStringLiteral("Unexpected argument 'file'.");
+        QTest::newRow("shortcut alone")
+            << QStringList{"--shortcut"} << int(C::Shortcut) << QString();
+        QTest::newRow("shortcut with keys")
+            << QStringList{"--shortcut", "<Super>d"} << int(C::Shortcut) << QString();
+        QTest::newRow("shortcut=keys")
+            << QStringList{"--shortcut=none"} << int(C::Shortcut) << QString();
+        QTest::newRow("shortcut, two keys")
+            << QStringList{"--shortcut", "<Super>d", "<Super>e"} << int(C::Launch)
+            << QStringLiteral("Unexpected argument '<Super>d'.");
+        QTest::newRow("keys without shortcut") << QStringList{"<Super>d"} << int(C::Launch)
+                                               << QStringLiteral("Unexpected argument '<Super>d'.");
     }
     // The interface is named at build time (moc needs a literal); it must be the name the
     // instance is reached by.
@@ -213,6 +224,25 @@ private Q_SLOTS:
         QTest::newRow("version") << "GNOME" << QStringList{"--version"} << 0 << "lumenswap 1.2.1\n"
                                  << ""
                                  << "'default'";
+        // The line alone on standard output, so that it can be appended to the file.
+        QTest::newRow("shortcut, Sway's line")
+            << "sway" << QStringList{"--shortcut", "<Super>d"} << 0
+            << "bindsym Mod4+d exec lumenswap --toggle\n"
+            << "sway/config, which Lumenswap does not write; add this line to it:"
+            << "'default'";
+        QTest::newRow("shortcut=, Hyprland's line")
+            << "Hyprland" << QStringList{"--shortcut=<Control><Alt>F5"} << 0
+            << "bind = CTRL ALT, F5, exec, lumenswap --toggle\n"
+            << "hypr/hyprland.conf"
+            << "'default'";
+        QTest::newRow("shortcut, keys that are not keys")
+            << "GNOME" << QStringList{"--shortcut", "<Super>dd"} << 2 << ""
+            << "'<Super>dd' is not a shortcut: unknown key \u201cdd\u201d"
+            << "'default'";
+        QTest::newRow("shortcut, a desktop without shortcut settings")
+            << "Foo" << QStringList{"--shortcut"} << 1 << ""
+            << "this desktop (Foo) has no shortcut settings Lumenswap knows"
+            << "'default'";
     }
     void withoutRunningInstance() {
         QFETCH(QString, desktop);

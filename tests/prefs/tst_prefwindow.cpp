@@ -116,10 +116,11 @@ private Q_SLOTS:
         QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 
         // Its items, one per panel, the first chosen.
-        QCOMPARE(toolbar->items().size(), 2);
-        for (int panel : {0, 1}) {
-            const QString label =
-                panel == 0 ? QStringLiteral("Software Update") : QStringLiteral("Schedule");
+        QCOMPARE(toolbar->items().size(), 3);
+        const QStringList labels{QStringLiteral("Software Update"), QStringLiteral("Schedule"),
+                                 QStringLiteral("Shortcut")};
+        for (int panel : {0, 1, 2}) {
+            const QString label = labels.at(panel);
             QAction* item = p.item(panel);
             QCOMPARE(SelectableToolbar::itemIdentifier(item), QString::number(panel));
             QCOMPARE(item->text(), label);
@@ -139,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(p.tabs->currentIndex(), 0);
         QCOMPARE(p.tabs->currentWidget()->objectName(), QStringLiteral("softwareUpdatePanel"));
         QVERIFY(p.tabs->tabBar()->isHidden());
-        QCOMPARE(p.prefs->myHeightArray(), (QVariantList{150, scheduleHeight}));
+        QCOMPARE(p.prefs->myHeightArray(), (QVariantList{150, scheduleHeight, 230}));
 
         // Sized while hidden; shown, the content area is 150 high below the tool bar.
         const int nonContent = MVPrefToolbarDelegate::ToolbarHeightForWindow(p.window);
@@ -187,7 +188,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("panel");
         QTest::addColumn<bool>("switches");
         QTest::newRow("-1 does nothing") << -1 << false;
-        QTest::newRow("the item count does nothing") << 2 << false;
+        QTest::newRow("the item count does nothing") << 3 << false;
         QTest::newRow("0 shows the first panel") << 0 << true;
     }
     void setPanelTab() {
