@@ -230,7 +230,7 @@ private Q_SLOTS:
             labels << item->text() + u'|' + item->toolTip();
         }
         QCOMPARE(labels, (QStringList{"Softwareaktualisierung|Softwareaktualisierung",
-                                      "Zeitplan|Zeitplan"}));
+                                      "Zeitplan|Zeitplan", "Tastenkürzel|Tastenkürzel"}));
         delegate->SetPanelTab(1);
         QCOMPARE(preferences->windowTitle(), QStringLiteral("Zeitplan"));
     }

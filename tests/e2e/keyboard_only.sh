@@ -59,6 +59,7 @@ xdotool key ctrl+comma
 wait_for 20 "the preferences window" window_up "Software Update"
 wait_for 10 "the focus on the first item" focus_is "check box | Software Update"
 press Tab "check box | Schedule"
+press Tab "check box | Shortcut"
 press Tab "check box | Notify me when a new release is available"
 press Tab "push button | Check Now"
 press Tab "check box | Software Update"
@@ -67,6 +68,7 @@ press Right "check box | Schedule"
 step "Return chooses the Schedule panel; the arrows change the schedule"
 press Return "check box | Schedule"
 wait_for 10 "the Schedule panel" window_up Schedule
+press Tab "check box | Shortcut"
 press Tab "combo box | Off"
 press Down "combo box | At fixed times"
 wait_for 20 "the settings file to hold the fixed times" schedule_mode_is 1

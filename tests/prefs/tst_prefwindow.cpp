@@ -325,15 +325,16 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(p.window));
         QCOMPARE(focusName(p.window), QStringLiteral("item Software Update"));
 
-        QCOMPARE(focusWalk(p.window, Qt::Key_Tab, 4),
-                 (QStringList{"item Schedule", "notifyUpdateCheckBox", "checkNowButton",
-                              "item Software Update"}));
+        QCOMPARE(focusWalk(p.window, Qt::Key_Tab, 5),
+                 (QStringList{"item Schedule", "item Shortcut", "notifyUpdateCheckBox",
+                              "checkNowButton", "item Software Update"}));
         QCOMPARE(focusWalk(p.window, Qt::Key_Backtab, 1), QStringList{"checkNowButton"});
 
         // The arrows only move the focus; Return chooses.
         p.toolbar()->widgetForAction(p.item(0))->setFocus();
-        QCOMPARE(focusWalk(p.window, Qt::Key_Right, 2),
-                 (QStringList{"item Schedule", "item Schedule"}));
+        QCOMPARE(focusWalk(p.window, Qt::Key_Right, 3),
+                 (QStringList{"item Schedule", "item Shortcut", "item Shortcut"}));
+        QCOMPARE(focusWalk(p.window, Qt::Key_Left, 1), QStringList{"item Schedule"});
         QCOMPARE(p.toolbar()->selectedItemIdentifier(), QStringLiteral("0"));
         QCOMPARE(focusWalk(p.window, Qt::Key_Return, 1), QStringList{"item Schedule"});
         QCOMPARE(p.window->windowTitle(), QStringLiteral("Schedule"));
@@ -342,9 +343,10 @@ private Q_SLOTS:
         // The Schedule panel, top to bottom and left to right, the sun's controls enabled.
         // Tab enters the group of location choices at the chosen one; the arrows choose
         // within it, and what the choice enables comes next.
-        QCOMPARE(focusWalk(p.window, Qt::Key_Tab, 6),
-                 (QStringList{"modeComboBox", "darkOffsetSpinBox", "lightOffsetSpinBox",
-                              "zoneRadioButton", "item Software Update", "item Schedule"}));
+        QCOMPARE(
+            focusWalk(p.window, Qt::Key_Tab, 7),
+            (QStringList{"item Shortcut", "modeComboBox", "darkOffsetSpinBox", "lightOffsetSpinBox",
+                         "zoneRadioButton", "item Software Update", "item Schedule"}));
         p.window->findChild<QWidget*>(QStringLiteral("zoneRadioButton"))->setFocus();
         QCOMPARE(focusWalk(p.window, Qt::Key_Down, 2),
                  (QStringList{"placeRadioButton", "coordinatesRadioButton"}));
@@ -353,13 +355,14 @@ private Q_SLOTS:
         QCOMPARE(focusWalk(p.window, Qt::Key_Tab, 3),
                  (QStringList{"latitudeSpinBox", "longitudeSpinBox", "item Software Update"}));
 
-        // From inside a panel, Ctrl+Page Down goes round to the first and Page Up back.
+        // From inside a panel, Ctrl+Page Down goes to the next, round to the first, and Page
+        // Up back.
         p.window->findChild<QWidget*>(QStringLiteral("modeComboBox"))->setFocus();
-        QCOMPARE(focusWalk(p.window, Qt::Key_PageDown, 1, Qt::ControlModifier),
-                 QStringList{"item Software Update"});
+        QCOMPARE(focusWalk(p.window, Qt::Key_PageDown, 2, Qt::ControlModifier),
+                 (QStringList{"item Shortcut", "item Software Update"}));
         QCOMPARE(p.window->windowTitle(), QStringLiteral("Software Update"));
-        QCOMPARE(focusWalk(p.window, Qt::Key_PageUp, 1, Qt::ControlModifier),
-                 QStringList{"item Schedule"});
+        QCOMPARE(focusWalk(p.window, Qt::Key_PageUp, 2, Qt::ControlModifier),
+                 (QStringList{"item Shortcut", "item Schedule"}));
         QCOMPARE(p.tabs->currentIndex(), 1);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
