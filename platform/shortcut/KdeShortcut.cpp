@@ -63,11 +63,16 @@ void registerTypes() {
     Q_UNUSED(registered);
 }
 
+// Each call is bounded below the bus's own 25 s (and above a daemon's start on a busy machine):
+// the program follows presses from its event loop, which a daemon that does not answer must
+// not hold for long.
+constexpr int kCallTimeoutMs = 10000;
+
 QDBusMessage call(const QString& method, const QVariantList& arguments) {
     registerTypes();
     QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
     message.setArguments(arguments);
-    return QDBusConnection::sessionBus().call(message);
+    return QDBusConnection::sessionBus().call(message, QDBus::Block, kCallTimeoutMs);
 }
 
 QString unreachable(const QDBusMessage& reply) {
