@@ -1,5 +1,6 @@
 #include "app/ShortcutPanel.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -63,8 +64,11 @@ ShortcutPanel* ShortcutPanel::attach(QWidget* window, QString* error, Mechanism 
         panel->m_record->setEnabled(false);
         panel->m_remove->setEnabled(false);
         panel->m_status->setText(
-            QStringLiteral("Lumenswap knows no shortcut settings of this desktop (%1): add a "
-                           "shortcut that runs \u201c%2\u201d in its keyboard settings.")
+            QCoreApplication::translate(
+                "ShortcutPanel",
+                "Lumenswap knows no shortcut settings of this desktop (%1): "
+                "add a shortcut that runs \u201c%2\u201d in its "
+                "keyboard settings.")
                 .arg(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), GlobalShortcut::kCommand));
     } else if (panel->m_configLine) {
         panel->recorded(GlobalShortcut::suggested());
@@ -95,7 +99,7 @@ bool ShortcutPanel::findControls(QWidget* window, QStringList& missing) {
 void ShortcutPanel::startRecording() {
     m_recording = true;
     m_record->setChecked(true);
-    m_record->setText(QStringLiteral("Press the keys\u2026"));
+    m_record->setText(QCoreApplication::translate("ShortcutPanel", "Press the keys\u2026"));
     m_record->setFocus();
     m_record->grabKeyboard();
 }
@@ -139,7 +143,8 @@ bool ShortcutPanel::eventFilter(QObject* watched, QEvent* event) {
         keys ? Accelerator::parse(keys->gtk(), &error) : std::nullopt;
     if (!allowed) {
         m_status->setText(keys ? sentence(error)
-                               : QStringLiteral("That key cannot be part of a shortcut."));
+                               : QCoreApplication::translate(
+                                     "ShortcutPanel", "That key cannot be part of a shortcut."));
         return true;
     }
     recorded(*allowed);
@@ -152,10 +157,13 @@ void ShortcutPanel::recorded(const Accelerator& keys) {
         m_keys = keys;
         showKeys(keys);
         m_line->setText(shortcut->configLine(keys));
-        m_status->setText(QStringLiteral("This desktop reads its keys only from your own config "
-                                         "file, which Lumenswap does not write: add this line to "
-                                         "%1, then reload the config.")
-                              .arg(shortcut->configFile()));
+        m_status->setText(
+            QCoreApplication::translate("ShortcutPanel",
+                                        "This desktop reads its keys only from your own "
+                                        "config file, which Lumenswap does not "
+                                        "write: add this line to %1, then reload the "
+                                        "config.")
+                .arg(shortcut->configFile()));
         return;
     }
     run([keys](GlobalShortcut& mechanism) { return mechanism.set(keys); });
@@ -164,7 +172,8 @@ void ShortcutPanel::recorded(const Accelerator& keys) {
 void ShortcutPanel::copyLine() {
     QGuiApplication::clipboard()->setText(m_line->text());
     m_status->setText(
-        QStringLiteral("The line is copied: paste it into %1.").arg(m_mechanism()->configFile()));
+        QCoreApplication::translate("ShortcutPanel", "The line is copied: paste it into %1.")
+            .arg(m_mechanism()->configFile()));
 }
 
 void ShortcutPanel::run(std::function<GlobalShortcut::Result(GlobalShortcut&)> operation) {
@@ -201,9 +210,12 @@ void ShortcutPanel::show(const GlobalShortcut::Result& result,
     showKeys(keys);
     if (result.status == GlobalShortcut::Result::Done) {
         m_status->setText(
-            keys ? QStringLiteral("%1 switches between dark and light. Kept in %2.")
+            keys ? QCoreApplication::translate("ShortcutPanel",
+                                               "%1 switches between dark and light. Kept in %2.")
                        .arg(keys->label(), mechanism)
-                 : QStringLiteral("No shortcut is set. It would be kept in %1.").arg(mechanism));
+                 : QCoreApplication::translate("ShortcutPanel",
+                                               "No shortcut is set. It would be kept in %1.")
+                       .arg(mechanism));
     } else {
         m_status->setText(sentence(result.message));
     }
@@ -212,6 +224,7 @@ void ShortcutPanel::show(const GlobalShortcut::Result& result,
 
 void ShortcutPanel::showKeys(const std::optional<Accelerator>& keys) {
     if (!m_recording) {
-        m_record->setText(keys ? keys->label() : QStringLiteral("Record Shortcut"));
+        m_record->setText(keys ? keys->label()
+                               : QCoreApplication::translate("ShortcutPanel", "Record Shortcut"));
     }
 }

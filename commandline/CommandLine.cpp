@@ -148,8 +148,10 @@ void printShortcutState(GlobalShortcut& shortcut) {
 int runShortcut(const Parsed& parsed) {
     const std::unique_ptr<GlobalShortcut> shortcut = GlobalShortcut::current();
     if (!shortcut) {
-        printError(QStringLiteral("this desktop (%1) has no shortcut settings Lumenswap knows; "
-                                  "add a shortcut that runs '%2' in its keyboard settings")
+        printError(QCoreApplication::translate(
+                       "CommandLine",
+                       "this desktop (%1) has no shortcut settings Lumenswap knows; add a "
+                       "shortcut that runs '%2' in its keyboard settings")
                        .arg(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), GlobalShortcut::kCommand));
         return 1;
     }
@@ -159,8 +161,11 @@ int runShortcut(const Parsed& parsed) {
         QString error;
         keys = Accelerator::parse(parsed.keys, &error);
         if (!keys) {
-            printError(QStringLiteral("'%1' is not a shortcut: %2").arg(parsed.keys, error));
-            std::fprintf(stderr, "Try 'lumenswap --help'.\n");
+            printError(QCoreApplication::translate("CommandLine", "'%1' is not a shortcut: %2")
+                           .arg(parsed.keys, error));
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(QCoreApplication::translate("CommandLine", "Try 'lumenswap --help'.")));
             return 2;
         }
     }
@@ -181,8 +186,11 @@ int runShortcut(const Parsed& parsed) {
             return 0;
         case GlobalShortcut::Result::Manual:
             // The line alone on standard output, so it can be appended to the file.
-            std::fprintf(stderr, "lumenswap: %s; %s\n", qPrintable(shortcut->mechanism()),
-                         removing ? "nothing was changed" : "add this line to it:");
+            std::fprintf(
+                stderr, "lumenswap: %s; %s\n", qPrintable(shortcut->mechanism()),
+                qPrintable(
+                    removing ? QCoreApplication::translate("CommandLine", "nothing was changed")
+                             : QCoreApplication::translate("CommandLine", "add this line to it:")));
             std::printf("%s\n", qPrintable(result.message));
             return 0;
         case GlobalShortcut::Result::Refused:

@@ -2,6 +2,8 @@
 
 #include "platform/core/Notices.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace SwitchHooks {
@@ -19,19 +21,23 @@ QString failure(const Ran& ran, std::chrono::milliseconds bound) {
     switch (result.ending) {
         case HookProcess::Result::Exited:
             return result.exitStatus == 0 ? QString()
-                                          : QStringLiteral("The hook %1 ended with status %2.")
+                                          : QCoreApplication::translate(
+                                                "SwitchHooks", "The hook %1 ended with status %2.")
                                                 .arg(name)
                                                 .arg(result.exitStatus);
         case HookProcess::Result::Killed:
-            return QStringLiteral("The hook %1 was ended by signal %2 (%3).")
+            return QCoreApplication::translate("SwitchHooks",
+                                               "The hook %1 was ended by signal %2 (%3).")
                 .arg(name)
                 .arg(result.exitStatus)
                 .arg(QString::fromLocal8Bit(::strsignal(result.exitStatus)));
         case HookProcess::Result::TimedOut:
-            return QStringLiteral("The hook %1 did not finish within %2 seconds and was ended.")
+            return QCoreApplication::translate(
+                       "SwitchHooks", "The hook %1 did not finish within %2 seconds and was ended.")
                 .arg(name, QString::number(double(bound.count()) / 1000.0));
         case HookProcess::Result::NotStarted:
-            return QStringLiteral("The hook %1 could not be started (%2).")
+            return QCoreApplication::translate("SwitchHooks",
+                                               "The hook %1 could not be started (%2).")
                 .arg(name, result.startError);
         case HookProcess::Result::Stopped:
             break;
@@ -45,26 +51,30 @@ void tellFailure(const Ran& ran, std::chrono::milliseconds bound) {
         return;
     }
     if (!ran.result.lastLine.isEmpty()) {
-        text += QStringLiteral(" Its last line: ") +
-                Notices::brief(ran.result.lastLine, Notices::kBriefQuote);
+        text += u' ' + QCoreApplication::translate("SwitchHooks", "Its last line: %1")
+                           .arg(Notices::brief(ran.result.lastLine, Notices::kBriefQuote));
     }
-    Notices::report(QStringLiteral("hook:") + ran.hook.path, QStringLiteral("A hook failed"), text);
+    Notices::report(QStringLiteral("hook:") + ran.hook.path,
+                    QCoreApplication::translate("SwitchHooks", "A hook failed"), text);
 }
 
 void tellRefusals(const HookFolder::Listing& listing) {
-    const QString title = QStringLiteral("A hook was not run");
+    const QString title = QCoreApplication::translate("SwitchHooks", "A hook was not run");
     if (!listing.refusal.isEmpty()) {
         Notices::report(QStringLiteral("hook-refused:") + listing.folder, title,
-                        QStringLiteral("The hooks folder %1 %2, so none of its hooks were run.")
+                        QCoreApplication::translate(
+                            "SwitchHooks", "The hooks folder %1 %2, so none of its hooks were run.")
                             .arg(quoted(listing.folder), listing.refusal));
         return;
     }
     for (const HookFolder::Hook& hook : listing.hooks) {
         if (hook.unsafe) {
-            Notices::report(QStringLiteral("hook-refused:") + hook.path, title,
-                            QStringLiteral("%1 %2, so it was not run: a hook must be a file "
-                                           "you own that no one else can change.")
-                                .arg(quoted(hook.path), hook.refusal));
+            Notices::report(
+                QStringLiteral("hook-refused:") + hook.path, title,
+                QCoreApplication::translate("SwitchHooks",
+                                            "%1 %2, so it was not run: a hook must be a file "
+                                            "you own that no one else can change.")
+                    .arg(quoted(hook.path), hook.refusal));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/shortcut/Accelerator.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -116,19 +117,21 @@ bool needsModifier(const QString& key) {
 
 std::optional<Accelerator> Accelerator::parse(const QString& text, QString* error) {
     if (text.isEmpty()) {
-        *error = QStringLiteral("no keys given");
+        *error = QCoreApplication::translate("Accelerator", "no keys given");
         return std::nullopt;
     }
     if (text.size() > kMaxLength) {
-        *error = QStringLiteral("the keys are longer than any shortcut (%1 characters at most)")
+        *error = QCoreApplication::translate(
+                     "Accelerator", "the keys are longer than any shortcut (%1 characters at most)")
                      .arg(kMaxLength);
         return std::nullopt;
     }
     for (const QChar c : text) {
         if (!c.isPrint() || c.isSpace() || c.unicode() >= 128) {
-            *error = QStringLiteral(
-                "the keys hold a character that is not a plain letter, "
-                "digit or sign (spaces are not allowed either)");
+            *error =
+                QCoreApplication::translate("Accelerator",
+                                            "the keys hold a character that is not a plain letter, "
+                                            "digit or sign (spaces are not allowed either)");
             return std::nullopt;
         }
     }
@@ -137,20 +140,23 @@ std::optional<Accelerator> Accelerator::parse(const QString& text, QString* erro
     while (at < text.size() && text.at(at) == u'<') {
         const qsizetype close = text.indexOf(u'>', at);
         if (close < 0) {
-            *error = QStringLiteral("a modifier is not closed with '>'");
+            *error =
+                QCoreApplication::translate("Accelerator", "a modifier is not closed with '>'");
             return std::nullopt;
         }
         const QString name = text.mid(at + 1, close - at - 1);
         const std::optional<unsigned> modifier = modifierNamed(name, false);
         if (!modifier) {
-            *error = QStringLiteral(
+            *error = QCoreApplication::translate(
+                         "Accelerator",
                          "unknown modifier <%1> (use <Super>, <Control>, <Alt> or "
                          "<Shift>)")
                          .arg(name);
             return std::nullopt;
         }
         if (modifiers & *modifier) {
-            *error = QStringLiteral("the modifier <%1> is given twice").arg(name);
+            *error = QCoreApplication::translate("Accelerator", "the modifier <%1> is given twice")
+                         .arg(name);
             return std::nullopt;
         }
         modifiers |= *modifier;
@@ -158,23 +164,26 @@ std::optional<Accelerator> Accelerator::parse(const QString& text, QString* erro
     }
     const QString keyText = text.mid(at);
     if (keyText.isEmpty()) {
-        *error = QStringLiteral("modifiers without a key");
+        *error = QCoreApplication::translate("Accelerator", "modifiers without a key");
         return std::nullopt;
     }
     if (keyText.contains(u'<') || keyText.contains(u'>')) {
-        *error = QStringLiteral("modifiers go before the key, each in <>");
+        *error =
+            QCoreApplication::translate("Accelerator", "modifiers go before the key, each in <>");
         return std::nullopt;
     }
     const QString key = knownKey(keyText);
     if (key.isEmpty()) {
-        *error = QStringLiteral(
+        *error = QCoreApplication::translate(
+                     "Accelerator",
                      "unknown key \u201c%1\u201d (a letter, a digit, F1 to F24, or a "
                      "key name such as Return, space, Page_Up, minus)")
                      .arg(keyText);
         return std::nullopt;
     }
     if (needsModifier(key) && (modifiers & ~unsigned(Shift)) == 0) {
-        *error = QStringLiteral(
+        *error = QCoreApplication::translate(
+                     "Accelerator",
                      "the key %1 needs <Super>, <Control> or <Alt>, or it could no "
                      "longer be typed")
                      .arg(key);

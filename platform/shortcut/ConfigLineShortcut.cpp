@@ -1,5 +1,6 @@
 #include "platform/shortcut/ConfigLineShortcut.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QString ConfigLineShortcut::desktop() const {
@@ -62,6 +63,7 @@ GlobalShortcut::Result ConfigLineShortcut::set(const Accelerator& keys) {
 }
 
 GlobalShortcut::Result ConfigLineShortcut::remove() {
-    return {Result::Manual,
-            QStringLiteral("remove the line that runs %1 from %2").arg(kCommand, configFile())};
+    return {Result::Manual, QCoreApplication::translate("ConfigLineShortcut",
+                                                        "remove the line that runs %1 from %2")
+                                .arg(kCommand, configFile())};
 }

@@ -4,6 +4,8 @@
 #include "platform/shortcut/DconfFolder.h"
 #include "platform/shortcut/GSettingsNode.h"
 
+#include <QCoreApplication>
+
 #include <set>
 
 namespace {
@@ -14,18 +16,23 @@ const QString kBindingKey = QStringLiteral("binding");
 }  // namespace
 
 CustomListShortcut::Layout CustomListShortcut::gnome() {
-    return {QStringLiteral("GNOME"),
-            "org.gnome.settings-daemon.plugins.media-keys",
-            "custom-keybindings",
-            "org.gnome.settings-daemon.plugins.media-keys.custom-keybinding",
-            "command",
-            "/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/",
-            true,
-            {{"org.gnome.desktop.wm.keybindings", "GNOME's window manager"},
-             {"org.gnome.mutter.keybindings", "GNOME's window manager"},
-             {"org.gnome.mutter.wayland.keybindings", "GNOME's window manager"},
-             {"org.gnome.shell.keybindings", "GNOME Shell"},
-             {"org.gnome.settings-daemon.plugins.media-keys", "GNOME's media keys"}}};
+    return {
+        QStringLiteral("GNOME"),
+        "org.gnome.settings-daemon.plugins.media-keys",
+        "custom-keybindings",
+        "org.gnome.settings-daemon.plugins.media-keys.custom-keybinding",
+        "command",
+        "/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/",
+        true,
+        {{"org.gnome.desktop.wm.keybindings",
+          QT_TRANSLATE_NOOP("CustomListShortcut", "GNOME's window manager")},
+         {"org.gnome.mutter.keybindings",
+          QT_TRANSLATE_NOOP("CustomListShortcut", "GNOME's window manager")},
+         {"org.gnome.mutter.wayland.keybindings",
+          QT_TRANSLATE_NOOP("CustomListShortcut", "GNOME's window manager")},
+         {"org.gnome.shell.keybindings", QT_TRANSLATE_NOOP("CustomListShortcut", "GNOME Shell")},
+         {"org.gnome.settings-daemon.plugins.media-keys",
+          QT_TRANSLATE_NOOP("CustomListShortcut", "GNOME's media keys")}}};
 }
 
 CustomListShortcut::Layout CustomListShortcut::cinnamon() {
@@ -36,9 +43,12 @@ CustomListShortcut::Layout CustomListShortcut::cinnamon() {
             "command",
             "/org/cinnamon/desktop/keybindings/custom-keybindings/",
             false,
-            {{"org.cinnamon.desktop.keybindings.wm", "Cinnamon's window manager"},
-             {"org.cinnamon.desktop.keybindings.media-keys", "Cinnamon's media keys"},
-             {"org.cinnamon.desktop.keybindings", "Cinnamon"}}};
+            {{"org.cinnamon.desktop.keybindings.wm",
+              QT_TRANSLATE_NOOP("CustomListShortcut", "Cinnamon's window manager")},
+             {"org.cinnamon.desktop.keybindings.media-keys",
+              QT_TRANSLATE_NOOP("CustomListShortcut", "Cinnamon's media keys")},
+             {"org.cinnamon.desktop.keybindings",
+              QT_TRANSLATE_NOOP("CustomListShortcut", "Cinnamon")}}};
 }
 
 CustomListShortcut::Layout CustomListShortcut::mate() {
@@ -49,9 +59,12 @@ CustomListShortcut::Layout CustomListShortcut::mate() {
             "action",
             "/org/mate/desktop/keybindings/",
             false,
-            {{"org.mate.Marco.global-keybindings", "MATE's window manager"},
-             {"org.mate.Marco.window-keybindings", "MATE's window manager"},
-             {"org.mate.SettingsDaemon.plugins.media-keys", "MATE's media keys"}}};
+            {{"org.mate.Marco.global-keybindings",
+              QT_TRANSLATE_NOOP("CustomListShortcut", "MATE's window manager")},
+             {"org.mate.Marco.window-keybindings",
+              QT_TRANSLATE_NOOP("CustomListShortcut", "MATE's window manager")},
+             {"org.mate.SettingsDaemon.plugins.media-keys",
+              QT_TRANSLATE_NOOP("CustomListShortcut", "MATE's media keys")}}};
 }
 
 QString CustomListShortcut::mechanism() const {
@@ -156,7 +169,8 @@ QString CustomListShortcut::holderOf(const Accelerator& keys, const std::vector<
         }
         for (const QString& binding : entry.bindings) {
             if (Accelerator::parseExisting(binding) == keys) {
-                return QStringLiteral("%1's custom shortcut \u201c%2\u201d (runs %3)")
+                return QCoreApplication::translate("CustomListShortcut",
+                                                   "%1's custom shortcut \u201c%2\u201d (runs %3)")
                     .arg(m_layout.desktop, entry.name, entry.command);
             }
         }
@@ -172,8 +186,10 @@ QString CustomListShortcut::holderOf(const Accelerator& keys, const std::vector<
             }
             for (const QString& binding : node->strings(key)) {
                 if (Accelerator::parseExisting(binding) == keys) {
-                    return QStringLiteral("%1's key \u201c%2\u201d (%3)")
-                        .arg(QLatin1String(schema.what), key, QLatin1String(schema.id));
+                    return QCoreApplication::translate("CustomListShortcut",
+                                                       "%1's key \u201c%2\u201d (%3)")
+                        .arg(QCoreApplication::translate("CustomListShortcut", schema.what), key,
+                             QLatin1String(schema.id));
                 }
             }
         }
@@ -234,7 +250,7 @@ GlobalShortcut::Result CustomListShortcut::set(const Accelerator& keys) {
             return {Result::Failed, notKept()};
         }
     }
-    return {Result::Done, QStringLiteral("%1 runs %2 (%3, %4)")
+    return {Result::Done, QCoreApplication::translate("CustomListShortcut", "%1 runs %2 (%3, %4)")
                               .arg(keys.gtk(), kCommand, mechanism(), QString::fromUtf8(path))};
 }
 
@@ -254,8 +270,9 @@ GlobalShortcut::Result CustomListShortcut::remove() {
         }
     }
     if (removed.empty()) {
-        return {Result::Done,
-                QStringLiteral("no shortcut of Lumenswap was set (%1)").arg(mechanism())};
+        return {Result::Done, QCoreApplication::translate("CustomListShortcut",
+                                                          "no shortcut of Lumenswap was set (%1)")
+                                  .arg(mechanism())};
     }
     if (m_layout.listSchema) {
         std::optional<GSettingsNode> list = GSettingsNode::open(m_layout.listSchema);
@@ -271,5 +288,7 @@ GlobalShortcut::Result CustomListShortcut::remove() {
             }
         }
     }
-    return {Result::Done, QStringLiteral("the shortcut was removed (%1)").arg(mechanism())};
+    return {Result::Done,
+            QCoreApplication::translate("CustomListShortcut", "the shortcut was removed (%1)")
+                .arg(mechanism())};
 }

@@ -5,6 +5,7 @@
 #include "platform/shortcut/KdeShortcut.h"
 #include "platform/shortcut/XfceShortcut.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 const QString GlobalShortcut::kCommand = QStringLiteral("lumenswap --toggle");
@@ -50,7 +51,9 @@ std::unique_ptr<GlobalShortcut> GlobalShortcut::current() {
 }
 
 QString GlobalShortcut::taken(const Accelerator& keys, const QString& holder) {
-    return QStringLiteral("%1 is already taken by %2; choose other keys").arg(keys.gtk(), holder);
+    return QCoreApplication::translate("GlobalShortcut",
+                                       "%1 is already taken by %2; choose other keys")
+        .arg(keys.gtk(), holder);
 }
 
 Accelerator GlobalShortcut::suggested() {

@@ -1,5 +1,6 @@
 #include "platform/shortcut/KdeShortcut.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -137,10 +138,10 @@ GlobalShortcut::Result KdeShortcut::set(const Accelerator& keys) {
     if (held.size() >= 2 && (held.at(0) != kComponent || held.at(1) != kAction)) {
         const QString action = held.value(3, held.at(1));
         const QString component = held.value(2, held.at(0));
-        return {
-            Result::Refused,
-            taken(keys,
-                  QStringLiteral("KDE's shortcut \u201c%1\u201d of %2").arg(action, component))};
+        return {Result::Refused,
+                taken(keys, QCoreApplication::translate("KdeShortcut",
+                                                        "KDE's shortcut \u201c%1\u201d of %2")
+                                .arg(action, component))};
     }
     const QDBusMessage registered = call(QStringLiteral("doRegister"), {actionId()});
     if (registered.type() == QDBusMessage::ErrorMessage) {
@@ -158,15 +159,18 @@ GlobalShortcut::Result KdeShortcut::set(const Accelerator& keys) {
                 QStringLiteral("kglobalaccel did not keep %1 for Lumenswap").arg(keys.gtk())};
     }
     return {Result::Done,
-            QStringLiteral("%1 switches dark and light (%2)").arg(keys.gtk(), mechanism())};
+            QCoreApplication::translate("KdeShortcut", "%1 switches dark and light (%2)")
+                .arg(keys.gtk(), mechanism())};
 }
 
 GlobalShortcut::Result KdeShortcut::remove() {
     const State state = read();
     if (state.where.isEmpty()) {
         return state.error.isEmpty()
-                   ? Result{Result::Done, QStringLiteral("no shortcut of Lumenswap was set (%1)")
-                                              .arg(mechanism())}
+                   ? Result{Result::Done,
+                            QCoreApplication::translate("KdeShortcut",
+                                                        "no shortcut of Lumenswap was set (%1)")
+                                .arg(mechanism())}
                    : Result{Result::Failed, state.error};
     }
     const QDBusMessage cleared = call(QStringLiteral("setShortcutKeys"),
@@ -177,7 +181,9 @@ GlobalShortcut::Result KdeShortcut::remove() {
             return {Result::Failed, unreachable(reply)};
         }
     }
-    return {Result::Done, QStringLiteral("the shortcut was removed (%1)").arg(mechanism())};
+    return {Result::Done,
+            QCoreApplication::translate("KdeShortcut", "the shortcut was removed (%1)")
+                .arg(mechanism())};
 }
 
 std::unique_ptr<ShortcutPresses> KdeShortcut::followPresses() {

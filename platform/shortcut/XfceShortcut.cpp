@@ -1,5 +1,6 @@
 #include "platform/shortcut/XfceShortcut.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -115,9 +116,11 @@ GlobalShortcut::Result XfceShortcut::set(const Accelerator& keys) {
             if (bound == keys && it.value().toString() != kCommand) {
                 return {Result::Refused,
                         taken(keys, section == QLatin1String("xfwm4")
-                                        ? QStringLiteral("Xfce's window manager (%1)")
+                                        ? QCoreApplication::translate("XfceShortcut",
+                                                                      "Xfce's window manager (%1)")
                                               .arg(it.value().toString())
-                                        : QStringLiteral("Xfce's shortcut for \u201c%1\u201d")
+                                        : QCoreApplication::translate(
+                                              "XfceShortcut", "Xfce's shortcut for \u201c%1\u201d")
                                               .arg(it.value().toString()))};
             }
         }
@@ -154,7 +157,8 @@ GlobalShortcut::Result XfceShortcut::set(const Accelerator& keys) {
     if (!setProperty(wanted, kCommand, &error)) {
         return {Result::Failed, error};
     }
-    return {Result::Done, QStringLiteral("%1 runs %2 (%3)").arg(keys.gtk(), kCommand, mechanism())};
+    return {Result::Done, QCoreApplication::translate("XfceShortcut", "%1 runs %2 (%3)")
+                              .arg(keys.gtk(), kCommand, mechanism())};
 }
 
 GlobalShortcut::Result XfceShortcut::remove() {
@@ -173,6 +177,9 @@ GlobalShortcut::Result XfceShortcut::remove() {
         }
     }
     return {Result::Done,
-            removed ? QStringLiteral("the shortcut was removed (%1)").arg(mechanism())
-                    : QStringLiteral("no shortcut of Lumenswap was set (%1)").arg(mechanism())};
+            removed ? QCoreApplication::translate("XfceShortcut", "the shortcut was removed (%1)")
+                          .arg(mechanism())
+                    : QCoreApplication::translate("XfceShortcut",
+                                                  "no shortcut of Lumenswap was set (%1)")
+                          .arg(mechanism())};
 }
