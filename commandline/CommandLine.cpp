@@ -91,8 +91,9 @@ int fail(const AppearanceSwitch::Outcome& outcome) {
 // probe and then stopped answering: the connection's set-up would wait for it without end.
 void connectToSessionBus() {
     const Watchdog stuck(kBusConnectLimit, [] {
-        printError(QStringLiteral("the session bus (%1) stopped answering while this command "
-                                  "connected to it; nothing was done")
+        printError(QCoreApplication::translate("CommandLine",
+                                               "the session bus (%1) stopped answering while "
+                                               "this command connected to it; nothing was done")
                        .arg(QString::fromLocal8Bit(SessionBusProbe::sessionAddress())));
         return 1;
     });
@@ -118,7 +119,8 @@ int runSwitch(AppearanceSwitch::Request request) {
             return 1;
         }
         if (!reply.error.isEmpty()) {
-            printError(reply.error + QStringLiteral("; switching here instead"));
+            printError(QCoreApplication::translate("CommandLine", "%1; switching here instead")
+                           .arg(reply.error));
         }
     }
     const AppearanceSwitch::Outcome outcome = AppearanceSwitch::run(request);

@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-for part in app bindings commandline platform prefs program schedule shell startup switch update \
+for part in app bindings commandline hooks platform prefs program schedule shell startup switch update \
             translations packaging cmake scripts; do
     cp -r "$root/$part" "$copy/"
 done
@@ -54,6 +54,37 @@ if grep -q 'NewTable.cpp.*"sw\?[Uu]pdate"\|NewTable.cpp.*"schedule"' "$copy/out"
     fail "an identifier in the table was taken for a text: $(cat "$copy/out")"
 fi
 rm "$copy/prefs/NewTable.cpp"
+
+# Texts by way of the file's own variables and functions: a notice's title in a variable, its
+# text from a function, a label's text in a branch. A log line and a schema id stay unflagged.
+cat > "$copy/hooks/NewNotice.cpp" <<'CPP'
+#include "platform/core/Notices.h"
+namespace {
+QString why(bool late) {
+    return late ? QStringLiteral("The hook took too long.") : QString();
+}
+}
+void tell(bool late, QLabel* label, bool keys) {
+    QString title = QStringLiteral("A hook was slow");
+    QString text = why(late);
+    text += QStringLiteral(" It was ended.");
+    qWarning() << QStringLiteral("Hook ended late");
+    Notices::report(QStringLiteral("hook:") + QString::number(late), title, text);
+    label->setText(keys ? QString() : QStringLiteral("Record Shortcut"));
+    label->setObjectName(QStringLiteral("org.gnome.shell.keybindings"));
+}
+CPP
+if lint check > "$copy/out"; then fail "texts in variables and branches passed"; fi
+for expected in 'hooks/NewNotice.cpp:4: a text not wrapped for translation: "The hook took too long."' \
+                'hooks/NewNotice.cpp:8: a text not wrapped for translation: "A hook was slow"' \
+                'hooks/NewNotice.cpp:10: a text not wrapped for translation: " It was ended."' \
+                'hooks/NewNotice.cpp:13: a text not wrapped for translation: "Record Shortcut"'; do
+    grep -qF "$expected" "$copy/out" || fail "not named: $expected: $(cat "$copy/out")"
+done
+if grep -q 'NewNotice.cpp.*\("Hook ended late"\|org\.gnome\)' "$copy/out"; then
+    fail "a log line or a schema id was taken for a text: $(cat "$copy/out")"
+fi
+rm "$copy/hooks/NewNotice.cpp"
 
 # Wrapped, but in no catalogue; then in the catalogues, unfinished.
 sed -i 's/QStringLiteral("A text nobody wrapped")/QCoreApplication::translate("NewText", "A text nobody wrapped")/' \
