@@ -19,6 +19,61 @@
         <source>User Guide</source>
         <translation>Benutzerhandbuch</translation>
     </message>
+    <message>
+        <source>Application icon</source>
+        <translation>Anwendungssymbol</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Opens the user guide</source>
+        <translation>Öffnet das Benutzerhandbuch</translation>
+    </message>
+</context>
+<context>
+    <name>Accelerator</name>
+    <message>
+        <source>no keys given</source>
+        <translation>keine Tasten angegeben</translation>
+    </message>
+    <message>
+        <source>the keys are longer than any shortcut (%1 characters at most)</source>
+        <translation>die Tasten sind länger als jedes Tastenkürzel (höchstens %1 Zeichen)</translation>
+    </message>
+    <message>
+        <source>the keys hold a character that is not a plain letter, digit or sign (spaces are not allowed either)</source>
+        <translation>die Tasten enthalten ein Zeichen, das kein einfacher Buchstabe, keine Ziffer und kein Zeichen ist (auch Leerzeichen sind nicht erlaubt)</translation>
+    </message>
+    <message>
+        <source>a modifier is not closed with &apos;&gt;&apos;</source>
+        <translation>ein Modifikator ist nicht mit „&gt;“ geschlossen</translation>
+    </message>
+    <message>
+        <source>unknown modifier &lt;%1&gt; (use &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; or &lt;Shift&gt;)</source>
+        <translation>unbekannter Modifikator &lt;%1&gt; (verwenden Sie &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; oder &lt;Shift&gt;)</translation>
+    </message>
+    <message>
+        <source>the modifier &lt;%1&gt; is given twice</source>
+        <translation>der Modifikator &lt;%1&gt; ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>modifiers without a key</source>
+        <translation>Modifikatoren ohne Taste</translation>
+    </message>
+    <message>
+        <source>modifiers go before the key, each in &lt;&gt;</source>
+        <translation>Modifikatoren stehen vor der Taste, jeder in &lt;&gt;</translation>
+    </message>
+    <message>
+        <source>unknown key “%1” (a letter, a digit, F1 to F24, or a key name such as Return, space, Page_Up, minus)</source>
+        <translation>unbekannte Taste „%1“ (ein Buchstabe, eine Ziffer, F1 bis F24 oder ein Tastenname wie Return, space, Page_Up, minus)</translation>
+    </message>
+    <message>
+        <source>the key %1 needs &lt;Super&gt;, &lt;Control&gt; or &lt;Alt&gt;, or it could no longer be typed</source>
+        <translation>die Taste %1 braucht &lt;Super&gt;, &lt;Control&gt; oder &lt;Alt&gt;, sonst könnte sie nicht mehr getippt werden</translation>
+    </message>
 </context>
 <context>
     <name>Alert</name>
@@ -33,6 +88,18 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>
@@ -221,6 +288,96 @@ Führen Sie „lumenswap --diagnose“ aus, um zu sehen, was jeder Teil der Arbe
         <source>Try &apos;lumenswap --help&apos;.</source>
         <translation>Weitere Informationen mit „lumenswap --help“.</translation>
     </message>
+    <message>
+        <source>[KEYS] Set the desktop&apos;s global shortcut for --toggle to KEYS (e.g. &apos;&lt;Super&gt;d&apos;), remove it with &apos;none&apos;, or alone print what is set and where.</source>
+        <translation>[TASTEN] Das globale Tastenkürzel der Arbeitsumgebung für --toggle auf TASTEN setzen (z. B. &apos;&lt;Super&gt;d&apos;), mit &apos;none&apos; entfernen oder allein ausgeben, was wo gesetzt ist.</translation>
+    </message>
+    <message>
+        <source>the session bus (%1) stopped answering while this command connected to it; nothing was done</source>
+        <translation>der Sitzungsbus (%1) antwortete nicht mehr, während sich dieser Befehl mit ihm verband; es wurde nichts getan</translation>
+    </message>
+    <message>
+        <source>%1; switching here instead</source>
+        <translation>%1; stattdessen wird hier umgeschaltet</translation>
+    </message>
+    <message>
+        <source>this desktop (%1) has no shortcut settings Lumenswap knows; add a shortcut that runs &apos;%2&apos; in its keyboard settings</source>
+        <translation>diese Arbeitsumgebung (%1) hat keine Tastenkürzel-Einstellungen, die Lumenswap kennt; legen Sie in ihren Tastatureinstellungen ein Tastenkürzel an, das &apos;%2&apos; ausführt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a shortcut: %2</source>
+        <translation>&apos;%1&apos; ist kein Tastenkürzel: %2</translation>
+    </message>
+    <message>
+        <source>nothing was changed</source>
+        <translation>es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>add this line to it:</source>
+        <translation>fügen Sie diese Zeile hinzu:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigLineShortcut</name>
+    <message>
+        <source>remove the line that runs %1 from %2</source>
+        <translation>entfernen Sie die Zeile, die %1 ausführt, aus %2</translation>
+    </message>
+</context>
+<context>
+    <name>CustomListShortcut</name>
+    <message>
+        <source>GNOME&apos;s window manager</source>
+        <translation>Fensterverwaltung von GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME Shell</source>
+        <translation>GNOME Shell</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s media keys</source>
+        <translation>Medientasten von GNOME</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s window manager</source>
+        <translation>Fensterverwaltung von Cinnamon</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s media keys</source>
+        <translation>Medientasten von Cinnamon</translation>
+    </message>
+    <message>
+        <source>Cinnamon</source>
+        <translation>Cinnamon</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s window manager</source>
+        <translation>Fensterverwaltung von MATE</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s media keys</source>
+        <translation>Medientasten von MATE</translation>
+    </message>
+    <message>
+        <source>%1&apos;s custom shortcut “%2” (runs %3)</source>
+        <translation>das eigene Tastenkürzel „%2“ von %1 (führt %3 aus)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s key “%2” (%3)</source>
+        <translation>die Taste „%2“ von %1 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3, %4)</source>
+        <translation>%1 führt %2 aus (%3, %4)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>es war kein Tastenkürzel von Lumenswap gesetzt (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>das Tastenkürzel wurde entfernt (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -245,6 +402,13 @@ Führen Sie „lumenswap --diagnose“ aus, um zu sehen, was jeder Teil der Arbe
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>%1 is already taken by %2; choose other keys</source>
+        <translation>%1 ist bereits belegt durch %2; wählen Sie andere Tasten</translation>
+    </message>
+</context>
+<context>
     <name>GtkThemeAppearance</name>
     <message>
         <source>The GTK theme “%1” %2, so it was left as it is. Only the colour scheme that applications read through the portal was switched.</source>
@@ -257,6 +421,25 @@ Führen Sie „lumenswap --diagnose“ aus, um zu sehen, was jeder Teil der Arbe
     <message>
         <source>The appearance was switched in part</source>
         <translation>Das Erscheinungsbild wurde nur teilweise gewechselt</translation>
+    </message>
+</context>
+<context>
+    <name>KdeShortcut</name>
+    <message>
+        <source>KDE&apos;s shortcut “%1” of %2</source>
+        <translation>das KDE-Tastenkürzel „%1“ von %2</translation>
+    </message>
+    <message>
+        <source>%1 switches dark and light (%2)</source>
+        <translation>%1 schaltet zwischen dunkel und hell um (%2)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>es war kein Tastenkürzel von Lumenswap gesetzt (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>das Tastenkürzel wurde entfernt (%1)</translation>
     </message>
 </context>
 <context>
@@ -450,6 +633,13 @@ Schalten Sie sie in den Einstellungen ein.</translation>
     </message>
 </context>
 <context>
+    <name>MVPrefToolbarDelegate</name>
+    <message>
+        <source>Panels</source>
+        <translation>Bereiche</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Switch Appearance Mode</source>
@@ -510,6 +700,10 @@ Schalten Sie sie in den Einstellungen ein.</translation>
         <source>Quit Lumenswap</source>
         <translation>Lumenswap beenden</translation>
     </message>
+    <message>
+        <source>Turns the desktop from dark to light appearance, or from light to dark</source>
+        <translation>Schaltet die Arbeitsumgebung von dunkler zu heller Darstellung um oder von heller zu dunkler</translation>
+    </message>
 </context>
 <context>
     <name>MyPrefToolbarDelegate</name>
@@ -520,6 +714,10 @@ Schalten Sie sie in den Einstellungen ein.</translation>
     <message>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
     </message>
 </context>
 <context>
@@ -664,6 +862,86 @@ Schalten Sie sie in den Einstellungen ein.</translation>
         <source>Why the schedule cannot run</source>
         <translation>Warum der Zeitplan nicht laufen kann</translation>
     </message>
+    <message>
+        <source>Looks for a new release now</source>
+        <translation>Sucht jetzt nach einer neuen Version</translation>
+    </message>
+    <message>
+        <source>When the desktop switches between dark and light by itself</source>
+        <translation>Wann die Arbeitsumgebung von selbst zwischen dunkel und hell umschaltet</translation>
+    </message>
+    <message>
+        <source>Hours and minutes, on a 24-hour clock</source>
+        <translation>Stunden und Minuten im 24-Stunden-Format</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunset</source>
+        <translation>Eine negative Zahl schaltet vor Sonnenuntergang um</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunrise</source>
+        <translation>Eine negative Zahl schaltet vor Sonnenaufgang um</translation>
+    </message>
+    <message>
+        <source>Type the name of a city and choose it from the list</source>
+        <translation>Geben Sie den Namen einer Stadt ein und wählen Sie sie aus der Liste</translation>
+    </message>
+    <message>
+        <source>A negative number is south of the equator</source>
+        <translation>Eine negative Zahl liegt südlich des Äquators</translation>
+    </message>
+    <message>
+        <source>A negative number is west of Greenwich</source>
+        <translation>Eine negative Zahl liegt westlich von Greenwich</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s location service tells where you are</source>
+        <translation>Der Standortdienst der Arbeitsumgebung ermittelt, wo Sie sind</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>A keyboard shortcut switches between dark and light from anywhere, in every application.</source>
+        <translation>Ein Tastenkürzel schaltet überall, in jeder Anwendung, zwischen dunkel und hell um.</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcut:</source>
+        <translation>&amp;Tastenkürzel:</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Tastenkürzel aufnehmen</translation>
+    </message>
+    <message>
+        <source>Shortcut; press to record new keys</source>
+        <translation>Tastenkürzel; drücken, um neue Tasten aufzunehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut</source>
+        <translation>Das Tastenkürzel entfernen</translation>
+    </message>
+    <message>
+        <source>The line to add to the config file</source>
+        <translation>Die Zeile, die in die Konfigurationsdatei gehört</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Ko&amp;pieren</translation>
+    </message>
+    <message>
+        <source>Copy the line</source>
+        <translation>Die Zeile kopieren</translation>
+    </message>
+    <message>
+        <source>What the shortcut does and where it is kept</source>
+        <translation>Was das Tastenkürzel tut und wo es gespeichert ist</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -718,6 +996,80 @@ Schalten Sie sie in den Einstellungen ein.</translation>
     </message>
 </context>
 <context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>Lumenswap knows no shortcut settings of this desktop (%1): add a shortcut that runs “%2” in its keyboard settings.</source>
+        <translation>Lumenswap kennt keine Tastenkürzel-Einstellungen dieser Arbeitsumgebung (%1): Legen Sie in ihren Tastatureinstellungen ein Tastenkürzel an, das „%2“ ausführt.</translation>
+    </message>
+    <message>
+        <source>Press the keys…</source>
+        <translation>Tasten drücken …</translation>
+    </message>
+    <message>
+        <source>That key cannot be part of a shortcut.</source>
+        <translation>Diese Taste kann nicht Teil eines Tastenkürzels sein.</translation>
+    </message>
+    <message>
+        <source>This desktop reads its keys only from your own config file, which Lumenswap does not write: add this line to %1, then reload the config.</source>
+        <translation>Diese Arbeitsumgebung liest ihre Tasten nur aus Ihrer eigenen Konfigurationsdatei, die Lumenswap nicht schreibt: Fügen Sie diese Zeile zu %1 hinzu und laden Sie dann die Konfiguration neu.</translation>
+    </message>
+    <message>
+        <source>The line is copied: paste it into %1.</source>
+        <translation>Die Zeile ist kopiert: Fügen Sie sie in %1 ein.</translation>
+    </message>
+    <message>
+        <source>%1 switches between dark and light. Kept in %2.</source>
+        <translation>%1 schaltet zwischen dunkel und hell um. Gespeichert in %2.</translation>
+    </message>
+    <message>
+        <source>No shortcut is set. It would be kept in %1.</source>
+        <translation>Kein Tastenkürzel ist gesetzt. Es würde in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Tastenkürzel aufnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchHooks</name>
+    <message>
+        <source>The hook %1 ended with status %2.</source>
+        <translation>Der Hook %1 endete mit Status %2.</translation>
+    </message>
+    <message>
+        <source>The hook %1 was ended by signal %2 (%3).</source>
+        <translation>Der Hook %1 wurde durch Signal %2 beendet (%3).</translation>
+    </message>
+    <message>
+        <source>The hook %1 did not finish within %2 seconds and was ended.</source>
+        <translation>Der Hook %1 war nicht innerhalb von %2 Sekunden fertig und wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The hook %1 could not be started (%2).</source>
+        <translation>Der Hook %1 konnte nicht gestartet werden (%2).</translation>
+    </message>
+    <message>
+        <source>Its last line: %1</source>
+        <translation>Seine letzte Zeile: %1</translation>
+    </message>
+    <message>
+        <source>A hook failed</source>
+        <translation>Ein Hook ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>A hook was not run</source>
+        <translation>Ein Hook wurde nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>The hooks folder %1 %2, so none of its hooks were run.</source>
+        <translation>Der Hook-Ordner %1 %2, daher wurde keiner seiner Hooks ausgeführt.</translation>
+    </message>
+    <message>
+        <source>%1 %2, so it was not run: a hook must be a file you own that no one else can change.</source>
+        <translation>%1 %2, daher wurde er nicht ausgeführt: Ein Hook muss eine Datei sein, die Ihnen gehört und die niemand sonst ändern kann.</translation>
+    </message>
+</context>
+<context>
     <name>UserDefaults</name>
     <message>
         <source>Your settings were damaged</source>
@@ -742,6 +1094,29 @@ Schalten Sie sie in den Einstellungen ein.</translation>
     <message>
         <source>%1 %2. The change is kept for this session only.</source>
         <translation>%1 %2. Die Änderung gilt nur für diese Sitzung.</translation>
+    </message>
+</context>
+<context>
+    <name>XfceShortcut</name>
+    <message>
+        <source>Xfce&apos;s window manager (%1)</source>
+        <translation>Fensterverwaltung von Xfce (%1)</translation>
+    </message>
+    <message>
+        <source>Xfce&apos;s shortcut for “%1”</source>
+        <translation>das Xfce-Tastenkürzel für „%1“</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3)</source>
+        <translation>%1 führt %2 aus (%3)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>das Tastenkürzel wurde entfernt (%1)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>es war kein Tastenkürzel von Lumenswap gesetzt (%1)</translation>
     </message>
 </context>
 </TS>

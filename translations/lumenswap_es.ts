@@ -19,6 +19,61 @@
         <source>User Guide</source>
         <translation>Guía del usuario</translation>
     </message>
+    <message>
+        <source>Application icon</source>
+        <translation>Icono de la aplicación</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Compilación</translation>
+    </message>
+    <message>
+        <source>Opens the user guide</source>
+        <translation>Abre la guía del usuario</translation>
+    </message>
+</context>
+<context>
+    <name>Accelerator</name>
+    <message>
+        <source>no keys given</source>
+        <translation>no se indicó ninguna tecla</translation>
+    </message>
+    <message>
+        <source>the keys are longer than any shortcut (%1 characters at most)</source>
+        <translation>las teclas son más largas que cualquier atajo (%1 caracteres como máximo)</translation>
+    </message>
+    <message>
+        <source>the keys hold a character that is not a plain letter, digit or sign (spaces are not allowed either)</source>
+        <translation>las teclas contienen un carácter que no es una letra, un dígito ni un signo simple (tampoco se permiten espacios)</translation>
+    </message>
+    <message>
+        <source>a modifier is not closed with &apos;&gt;&apos;</source>
+        <translation>un modificador no está cerrado con «&gt;»</translation>
+    </message>
+    <message>
+        <source>unknown modifier &lt;%1&gt; (use &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; or &lt;Shift&gt;)</source>
+        <translation>modificador &lt;%1&gt; desconocido (use &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; o &lt;Shift&gt;)</translation>
+    </message>
+    <message>
+        <source>the modifier &lt;%1&gt; is given twice</source>
+        <translation>el modificador &lt;%1&gt; aparece dos veces</translation>
+    </message>
+    <message>
+        <source>modifiers without a key</source>
+        <translation>modificadores sin tecla</translation>
+    </message>
+    <message>
+        <source>modifiers go before the key, each in &lt;&gt;</source>
+        <translation>los modificadores van antes de la tecla, cada uno entre &lt;&gt;</translation>
+    </message>
+    <message>
+        <source>unknown key “%1” (a letter, a digit, F1 to F24, or a key name such as Return, space, Page_Up, minus)</source>
+        <translation>tecla «%1» desconocida (una letra, un dígito, F1 a F24 o un nombre de tecla como Return, space, Page_Up, minus)</translation>
+    </message>
+    <message>
+        <source>the key %1 needs &lt;Super&gt;, &lt;Control&gt; or &lt;Alt&gt;, or it could no longer be typed</source>
+        <translation>la tecla %1 necesita &lt;Super&gt;, &lt;Control&gt; o &lt;Alt&gt;, o ya no podría escribirse</translation>
+    </message>
 </context>
 <context>
     <name>Alert</name>
@@ -33,6 +88,18 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>
@@ -221,6 +288,96 @@ Ejecute «lumenswap --diagnose» para ver qué indica cada parte del escritorio.
         <source>Try &apos;lumenswap --help&apos;.</source>
         <translation>Pruebe «lumenswap --help».</translation>
     </message>
+    <message>
+        <source>[KEYS] Set the desktop&apos;s global shortcut for --toggle to KEYS (e.g. &apos;&lt;Super&gt;d&apos;), remove it with &apos;none&apos;, or alone print what is set and where.</source>
+        <translation>[TECLAS] Asigna TECLAS al atajo global del escritorio para --toggle (p. ej. &apos;&lt;Super&gt;d&apos;), lo quita con &apos;none&apos; o, solo, muestra qué está asignado y dónde.</translation>
+    </message>
+    <message>
+        <source>the session bus (%1) stopped answering while this command connected to it; nothing was done</source>
+        <translation>el bus de sesión (%1) dejó de responder mientras esta orden se conectaba; no se hizo nada</translation>
+    </message>
+    <message>
+        <source>%1; switching here instead</source>
+        <translation>%1; se cambia aquí en su lugar</translation>
+    </message>
+    <message>
+        <source>this desktop (%1) has no shortcut settings Lumenswap knows; add a shortcut that runs &apos;%2&apos; in its keyboard settings</source>
+        <translation>este escritorio (%1) no tiene ajustes de atajos que Lumenswap conozca; añada en su configuración del teclado un atajo que ejecute &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a shortcut: %2</source>
+        <translation>&apos;%1&apos; no es un atajo: %2</translation>
+    </message>
+    <message>
+        <source>nothing was changed</source>
+        <translation>no se cambió nada</translation>
+    </message>
+    <message>
+        <source>add this line to it:</source>
+        <translation>añada esta línea:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigLineShortcut</name>
+    <message>
+        <source>remove the line that runs %1 from %2</source>
+        <translation>quite de %2 la línea que ejecuta %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomListShortcut</name>
+    <message>
+        <source>GNOME&apos;s window manager</source>
+        <translation>el gestor de ventanas de GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME Shell</source>
+        <translation>GNOME Shell</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s media keys</source>
+        <translation>las teclas multimedia de GNOME</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s window manager</source>
+        <translation>el gestor de ventanas de Cinnamon</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s media keys</source>
+        <translation>las teclas multimedia de Cinnamon</translation>
+    </message>
+    <message>
+        <source>Cinnamon</source>
+        <translation>Cinnamon</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s window manager</source>
+        <translation>el gestor de ventanas de MATE</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s media keys</source>
+        <translation>las teclas multimedia de MATE</translation>
+    </message>
+    <message>
+        <source>%1&apos;s custom shortcut “%2” (runs %3)</source>
+        <translation>el atajo personalizado «%2» de %1 (ejecuta %3)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s key “%2” (%3)</source>
+        <translation>la tecla «%2» de %1 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3, %4)</source>
+        <translation>%1 ejecuta %2 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>no había ningún atajo de Lumenswap (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>se quitó el atajo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -245,6 +402,13 @@ Ejecute «lumenswap --diagnose» para ver qué indica cada parte del escritorio.
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>%1 is already taken by %2; choose other keys</source>
+        <translation>%1 ya está ocupado por %2; elija otras teclas</translation>
+    </message>
+</context>
+<context>
     <name>GtkThemeAppearance</name>
     <message>
         <source>The GTK theme “%1” %2, so it was left as it is. Only the colour scheme that applications read through the portal was switched.</source>
@@ -257,6 +421,25 @@ Ejecute «lumenswap --diagnose» para ver qué indica cada parte del escritorio.
     <message>
         <source>The appearance was switched in part</source>
         <translation>La apariencia se cambió solo en parte</translation>
+    </message>
+</context>
+<context>
+    <name>KdeShortcut</name>
+    <message>
+        <source>KDE&apos;s shortcut “%1” of %2</source>
+        <translation>el atajo de KDE «%1» de %2</translation>
+    </message>
+    <message>
+        <source>%1 switches dark and light (%2)</source>
+        <translation>%1 cambia entre oscuro y claro (%2)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>no había ningún atajo de Lumenswap (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>se quitó el atajo (%1)</translation>
     </message>
 </context>
 <context>
@@ -450,6 +633,13 @@ Actívelo en las preferencias.</translation>
     </message>
 </context>
 <context>
+    <name>MVPrefToolbarDelegate</name>
+    <message>
+        <source>Panels</source>
+        <translation>Paneles</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Switch Appearance Mode</source>
@@ -510,6 +700,10 @@ Actívelo en las preferencias.</translation>
         <source>Quit Lumenswap</source>
         <translation>Salir de Lumenswap</translation>
     </message>
+    <message>
+        <source>Turns the desktop from dark to light appearance, or from light to dark</source>
+        <translation>Pasa el escritorio de apariencia oscura a clara, o de clara a oscura</translation>
+    </message>
 </context>
 <context>
     <name>MyPrefToolbarDelegate</name>
@@ -520,6 +714,10 @@ Actívelo en las preferencias.</translation>
     <message>
         <source>Schedule</source>
         <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
     </message>
 </context>
 <context>
@@ -664,6 +862,86 @@ Actívelo en las preferencias.</translation>
         <source>Why the schedule cannot run</source>
         <translation>Por qué no puede funcionar la programación</translation>
     </message>
+    <message>
+        <source>Looks for a new release now</source>
+        <translation>Busca ahora una nueva versión</translation>
+    </message>
+    <message>
+        <source>When the desktop switches between dark and light by itself</source>
+        <translation>Cuándo cambia el escritorio por sí solo entre oscuro y claro</translation>
+    </message>
+    <message>
+        <source>Hours and minutes, on a 24-hour clock</source>
+        <translation>Horas y minutos, en formato de 24 horas</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunset</source>
+        <translation>Un número negativo cambia antes de la puesta de sol</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunrise</source>
+        <translation>Un número negativo cambia antes del amanecer</translation>
+    </message>
+    <message>
+        <source>Type the name of a city and choose it from the list</source>
+        <translation>Escriba el nombre de una ciudad y elíjala de la lista</translation>
+    </message>
+    <message>
+        <source>A negative number is south of the equator</source>
+        <translation>Un número negativo está al sur del ecuador</translation>
+    </message>
+    <message>
+        <source>A negative number is west of Greenwich</source>
+        <translation>Un número negativo está al oeste de Greenwich</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s location service tells where you are</source>
+        <translation>El servicio de ubicación del escritorio indica dónde está</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>A keyboard shortcut switches between dark and light from anywhere, in every application.</source>
+        <translation>Un atajo de teclado cambia entre oscuro y claro desde cualquier lugar, en todas las aplicaciones.</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcut:</source>
+        <translation>A&amp;tajo:</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Grabar atajo</translation>
+    </message>
+    <message>
+        <source>Shortcut; press to record new keys</source>
+        <translation>Atajo; púlselo para grabar teclas nuevas</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut</source>
+        <translation>Quitar el atajo</translation>
+    </message>
+    <message>
+        <source>The line to add to the config file</source>
+        <translation>La línea que añadir al archivo de configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the line</source>
+        <translation>Copiar la línea</translation>
+    </message>
+    <message>
+        <source>What the shortcut does and where it is kept</source>
+        <translation>Qué hace el atajo y dónde se guarda</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -718,6 +996,80 @@ Actívelo en las preferencias.</translation>
     </message>
 </context>
 <context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>Lumenswap knows no shortcut settings of this desktop (%1): add a shortcut that runs “%2” in its keyboard settings.</source>
+        <translation>Lumenswap no conoce los ajustes de atajos de este escritorio (%1): añada en su configuración del teclado un atajo que ejecute «%2».</translation>
+    </message>
+    <message>
+        <source>Press the keys…</source>
+        <translation>Pulse las teclas…</translation>
+    </message>
+    <message>
+        <source>That key cannot be part of a shortcut.</source>
+        <translation>Esa tecla no puede formar parte de un atajo.</translation>
+    </message>
+    <message>
+        <source>This desktop reads its keys only from your own config file, which Lumenswap does not write: add this line to %1, then reload the config.</source>
+        <translation>Este escritorio lee sus teclas solo de su propio archivo de configuración, que Lumenswap no escribe: añada esta línea a %1 y recargue la configuración.</translation>
+    </message>
+    <message>
+        <source>The line is copied: paste it into %1.</source>
+        <translation>La línea está copiada: péguela en %1.</translation>
+    </message>
+    <message>
+        <source>%1 switches between dark and light. Kept in %2.</source>
+        <translation>%1 cambia entre oscuro y claro. Guardado en %2.</translation>
+    </message>
+    <message>
+        <source>No shortcut is set. It would be kept in %1.</source>
+        <translation>No hay ningún atajo asignado. Se guardaría en %1.</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Grabar atajo</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchHooks</name>
+    <message>
+        <source>The hook %1 ended with status %2.</source>
+        <translation>El hook %1 terminó con el estado %2.</translation>
+    </message>
+    <message>
+        <source>The hook %1 was ended by signal %2 (%3).</source>
+        <translation>El hook %1 fue terminado por la señal %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The hook %1 did not finish within %2 seconds and was ended.</source>
+        <translation>El hook %1 no terminó en %2 segundos y se detuvo.</translation>
+    </message>
+    <message>
+        <source>The hook %1 could not be started (%2).</source>
+        <translation>No se pudo iniciar el hook %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Its last line: %1</source>
+        <translation>Su última línea: %1</translation>
+    </message>
+    <message>
+        <source>A hook failed</source>
+        <translation>Un hook falló</translation>
+    </message>
+    <message>
+        <source>A hook was not run</source>
+        <translation>Un hook no se ejecutó</translation>
+    </message>
+    <message>
+        <source>The hooks folder %1 %2, so none of its hooks were run.</source>
+        <translation>La carpeta de hooks %1 %2, así que no se ejecutó ninguno de sus hooks.</translation>
+    </message>
+    <message>
+        <source>%1 %2, so it was not run: a hook must be a file you own that no one else can change.</source>
+        <translation>%1 %2, así que no se ejecutó: un hook debe ser un archivo suyo que nadie más pueda cambiar.</translation>
+    </message>
+</context>
+<context>
     <name>UserDefaults</name>
     <message>
         <source>Your settings were damaged</source>
@@ -742,6 +1094,29 @@ Actívelo en las preferencias.</translation>
     <message>
         <source>%1 %2. The change is kept for this session only.</source>
         <translation>%1 %2. El cambio se conserva solo durante esta sesión.</translation>
+    </message>
+</context>
+<context>
+    <name>XfceShortcut</name>
+    <message>
+        <source>Xfce&apos;s window manager (%1)</source>
+        <translation>el gestor de ventanas de Xfce (%1)</translation>
+    </message>
+    <message>
+        <source>Xfce&apos;s shortcut for “%1”</source>
+        <translation>el atajo de Xfce para «%1»</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3)</source>
+        <translation>%1 ejecuta %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>se quitó el atajo (%1)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>no había ningún atajo de Lumenswap (%1)</translation>
     </message>
 </context>
 </TS>

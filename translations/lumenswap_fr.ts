@@ -19,6 +19,61 @@
         <source>User Guide</source>
         <translation>Guide de l’utilisateur</translation>
     </message>
+    <message>
+        <source>Application icon</source>
+        <translation>Icône de l’application</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Opens the user guide</source>
+        <translation>Ouvre le guide de l’utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>Accelerator</name>
+    <message>
+        <source>no keys given</source>
+        <translation>aucune touche indiquée</translation>
+    </message>
+    <message>
+        <source>the keys are longer than any shortcut (%1 characters at most)</source>
+        <translation>les touches sont plus longues que tout raccourci (%1 caractères au plus)</translation>
+    </message>
+    <message>
+        <source>the keys hold a character that is not a plain letter, digit or sign (spaces are not allowed either)</source>
+        <translation>les touches contiennent un caractère qui n’est ni une lettre, ni un chiffre, ni un signe simple (les espaces ne sont pas permis non plus)</translation>
+    </message>
+    <message>
+        <source>a modifier is not closed with &apos;&gt;&apos;</source>
+        <translation>un modificateur n’est pas fermé par « &gt; »</translation>
+    </message>
+    <message>
+        <source>unknown modifier &lt;%1&gt; (use &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; or &lt;Shift&gt;)</source>
+        <translation>modificateur &lt;%1&gt; inconnu (utilisez &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; ou &lt;Shift&gt;)</translation>
+    </message>
+    <message>
+        <source>the modifier &lt;%1&gt; is given twice</source>
+        <translation>le modificateur &lt;%1&gt; est indiqué deux fois</translation>
+    </message>
+    <message>
+        <source>modifiers without a key</source>
+        <translation>des modificateurs sans touche</translation>
+    </message>
+    <message>
+        <source>modifiers go before the key, each in &lt;&gt;</source>
+        <translation>les modificateurs se placent avant la touche, chacun entre &lt;&gt;</translation>
+    </message>
+    <message>
+        <source>unknown key “%1” (a letter, a digit, F1 to F24, or a key name such as Return, space, Page_Up, minus)</source>
+        <translation>touche « %1 » inconnue (une lettre, un chiffre, F1 à F24 ou un nom de touche comme Return, space, Page_Up, minus)</translation>
+    </message>
+    <message>
+        <source>the key %1 needs &lt;Super&gt;, &lt;Control&gt; or &lt;Alt&gt;, or it could no longer be typed</source>
+        <translation>la touche %1 demande &lt;Super&gt;, &lt;Control&gt; ou &lt;Alt&gt;, sinon elle ne pourrait plus être tapée</translation>
+    </message>
 </context>
 <context>
     <name>Alert</name>
@@ -33,6 +88,18 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
@@ -221,6 +288,96 @@ Lancez « lumenswap --diagnose » pour voir ce que chaque partie du bureau indiq
         <source>Try &apos;lumenswap --help&apos;.</source>
         <translation>Essayez « lumenswap --help ».</translation>
     </message>
+    <message>
+        <source>[KEYS] Set the desktop&apos;s global shortcut for --toggle to KEYS (e.g. &apos;&lt;Super&gt;d&apos;), remove it with &apos;none&apos;, or alone print what is set and where.</source>
+        <translation>[TOUCHES] Définit le raccourci global du bureau pour --toggle à TOUCHES (p. ex. &apos;&lt;Super&gt;d&apos;), le retire avec &apos;none&apos;, ou seul affiche ce qui est défini et où.</translation>
+    </message>
+    <message>
+        <source>the session bus (%1) stopped answering while this command connected to it; nothing was done</source>
+        <translation>le bus de session (%1) a cessé de répondre pendant que cette commande s’y connectait ; rien n’a été fait</translation>
+    </message>
+    <message>
+        <source>%1; switching here instead</source>
+        <translation>%1 ; le basculement se fait ici à la place</translation>
+    </message>
+    <message>
+        <source>this desktop (%1) has no shortcut settings Lumenswap knows; add a shortcut that runs &apos;%2&apos; in its keyboard settings</source>
+        <translation>ce bureau (%1) n’a pas de réglages de raccourcis que Lumenswap connaisse ; ajoutez dans ses réglages du clavier un raccourci qui lance &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a shortcut: %2</source>
+        <translation>&apos;%1&apos; n’est pas un raccourci : %2</translation>
+    </message>
+    <message>
+        <source>nothing was changed</source>
+        <translation>rien n’a été modifié</translation>
+    </message>
+    <message>
+        <source>add this line to it:</source>
+        <translation>ajoutez-y cette ligne :</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigLineShortcut</name>
+    <message>
+        <source>remove the line that runs %1 from %2</source>
+        <translation>retirez de %2 la ligne qui lance %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomListShortcut</name>
+    <message>
+        <source>GNOME&apos;s window manager</source>
+        <translation>le gestionnaire de fenêtres de GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME Shell</source>
+        <translation>GNOME Shell</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s media keys</source>
+        <translation>les touches multimédia de GNOME</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s window manager</source>
+        <translation>le gestionnaire de fenêtres de Cinnamon</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s media keys</source>
+        <translation>les touches multimédia de Cinnamon</translation>
+    </message>
+    <message>
+        <source>Cinnamon</source>
+        <translation>Cinnamon</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s window manager</source>
+        <translation>le gestionnaire de fenêtres de MATE</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s media keys</source>
+        <translation>les touches multimédia de MATE</translation>
+    </message>
+    <message>
+        <source>%1&apos;s custom shortcut “%2” (runs %3)</source>
+        <translation>le raccourci personnalisé « %2 » de %1 (lance %3)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s key “%2” (%3)</source>
+        <translation>la touche « %2 » de %1 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3, %4)</source>
+        <translation>%1 lance %2 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>aucun raccourci de Lumenswap n’était défini (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>le raccourci a été retiré (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -245,6 +402,13 @@ Lancez « lumenswap --diagnose » pour voir ce que chaque partie du bureau indiq
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>%1 is already taken by %2; choose other keys</source>
+        <translation>%1 est déjà pris par %2 ; choisissez d’autres touches</translation>
+    </message>
+</context>
+<context>
     <name>GtkThemeAppearance</name>
     <message>
         <source>The GTK theme “%1” %2, so it was left as it is. Only the colour scheme that applications read through the portal was switched.</source>
@@ -257,6 +421,25 @@ Lancez « lumenswap --diagnose » pour voir ce que chaque partie du bureau indiq
     <message>
         <source>The appearance was switched in part</source>
         <translation>L’apparence n’a été changée qu’en partie</translation>
+    </message>
+</context>
+<context>
+    <name>KdeShortcut</name>
+    <message>
+        <source>KDE&apos;s shortcut “%1” of %2</source>
+        <translation>le raccourci KDE « %1 » de %2</translation>
+    </message>
+    <message>
+        <source>%1 switches dark and light (%2)</source>
+        <translation>%1 bascule entre sombre et clair (%2)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>aucun raccourci de Lumenswap n’était défini (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>le raccourci a été retiré (%1)</translation>
     </message>
 </context>
 <context>
@@ -450,6 +633,13 @@ Activez-le dans les préférences.</translation>
     </message>
 </context>
 <context>
+    <name>MVPrefToolbarDelegate</name>
+    <message>
+        <source>Panels</source>
+        <translation>Panneaux</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Switch Appearance Mode</source>
@@ -510,6 +700,10 @@ Activez-le dans les préférences.</translation>
         <source>Quit Lumenswap</source>
         <translation>Quitter Lumenswap</translation>
     </message>
+    <message>
+        <source>Turns the desktop from dark to light appearance, or from light to dark</source>
+        <translation>Fait passer le bureau de l’apparence sombre à claire, ou de claire à sombre</translation>
+    </message>
 </context>
 <context>
     <name>MyPrefToolbarDelegate</name>
@@ -520,6 +714,10 @@ Activez-le dans les préférences.</translation>
     <message>
         <source>Schedule</source>
         <translation>Planification</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
     </message>
 </context>
 <context>
@@ -664,6 +862,86 @@ Activez-le dans les préférences.</translation>
         <source>Why the schedule cannot run</source>
         <translation>Pourquoi la planification ne peut pas fonctionner</translation>
     </message>
+    <message>
+        <source>Looks for a new release now</source>
+        <translation>Recherche une nouvelle version maintenant</translation>
+    </message>
+    <message>
+        <source>When the desktop switches between dark and light by itself</source>
+        <translation>Quand le bureau bascule de lui-même entre sombre et clair</translation>
+    </message>
+    <message>
+        <source>Hours and minutes, on a 24-hour clock</source>
+        <translation>Heures et minutes, sur 24 heures</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunset</source>
+        <translation>Un nombre négatif bascule avant le coucher du soleil</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunrise</source>
+        <translation>Un nombre négatif bascule avant le lever du soleil</translation>
+    </message>
+    <message>
+        <source>Type the name of a city and choose it from the list</source>
+        <translation>Tapez le nom d’une ville et choisissez-la dans la liste</translation>
+    </message>
+    <message>
+        <source>A negative number is south of the equator</source>
+        <translation>Un nombre négatif est au sud de l’équateur</translation>
+    </message>
+    <message>
+        <source>A negative number is west of Greenwich</source>
+        <translation>Un nombre négatif est à l’ouest de Greenwich</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s location service tells where you are</source>
+        <translation>Le service de localisation du bureau indique où vous êtes</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>A keyboard shortcut switches between dark and light from anywhere, in every application.</source>
+        <translation>Un raccourci clavier bascule entre sombre et clair de partout, dans toute application.</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcut:</source>
+        <translation>&amp;Raccourci :</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Enregistrer un raccourci</translation>
+    </message>
+    <message>
+        <source>Shortcut; press to record new keys</source>
+        <translation>Raccourci ; appuyez pour enregistrer de nouvelles touches</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut</source>
+        <translation>Supprimer le raccourci</translation>
+    </message>
+    <message>
+        <source>The line to add to the config file</source>
+        <translation>La ligne à ajouter au fichier de configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the line</source>
+        <translation>Copier la ligne</translation>
+    </message>
+    <message>
+        <source>What the shortcut does and where it is kept</source>
+        <translation>Ce que fait le raccourci et où il est gardé</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -718,6 +996,80 @@ Activez-le dans les préférences.</translation>
     </message>
 </context>
 <context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>Lumenswap knows no shortcut settings of this desktop (%1): add a shortcut that runs “%2” in its keyboard settings.</source>
+        <translation>Lumenswap ne connaît pas les réglages de raccourcis de ce bureau (%1) : ajoutez dans ses réglages du clavier un raccourci qui lance « %2 ».</translation>
+    </message>
+    <message>
+        <source>Press the keys…</source>
+        <translation>Appuyez sur les touches…</translation>
+    </message>
+    <message>
+        <source>That key cannot be part of a shortcut.</source>
+        <translation>Cette touche ne peut pas faire partie d’un raccourci.</translation>
+    </message>
+    <message>
+        <source>This desktop reads its keys only from your own config file, which Lumenswap does not write: add this line to %1, then reload the config.</source>
+        <translation>Ce bureau ne lit ses touches que dans votre propre fichier de configuration, que Lumenswap n’écrit pas : ajoutez cette ligne à %1, puis rechargez la configuration.</translation>
+    </message>
+    <message>
+        <source>The line is copied: paste it into %1.</source>
+        <translation>La ligne est copiée : collez-la dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 switches between dark and light. Kept in %2.</source>
+        <translation>%1 bascule entre sombre et clair. Gardé dans %2.</translation>
+    </message>
+    <message>
+        <source>No shortcut is set. It would be kept in %1.</source>
+        <translation>Aucun raccourci n’est défini. Il serait gardé dans %1.</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Enregistrer un raccourci</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchHooks</name>
+    <message>
+        <source>The hook %1 ended with status %2.</source>
+        <translation>Le hook %1 s’est terminé avec le statut %2.</translation>
+    </message>
+    <message>
+        <source>The hook %1 was ended by signal %2 (%3).</source>
+        <translation>Le hook %1 a été arrêté par le signal %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The hook %1 did not finish within %2 seconds and was ended.</source>
+        <translation>Le hook %1 ne s’est pas terminé en %2 secondes et a été arrêté.</translation>
+    </message>
+    <message>
+        <source>The hook %1 could not be started (%2).</source>
+        <translation>Le hook %1 n’a pas pu être lancé (%2).</translation>
+    </message>
+    <message>
+        <source>Its last line: %1</source>
+        <translation>Sa dernière ligne : %1</translation>
+    </message>
+    <message>
+        <source>A hook failed</source>
+        <translation>Un hook a échoué</translation>
+    </message>
+    <message>
+        <source>A hook was not run</source>
+        <translation>Un hook n’a pas été lancé</translation>
+    </message>
+    <message>
+        <source>The hooks folder %1 %2, so none of its hooks were run.</source>
+        <translation>Le dossier des hooks %1 %2, aucun de ses hooks n’a donc été lancé.</translation>
+    </message>
+    <message>
+        <source>%1 %2, so it was not run: a hook must be a file you own that no one else can change.</source>
+        <translation>%1 %2, il n’a donc pas été lancé : un hook doit être un fichier qui vous appartient et que personne d’autre ne peut modifier.</translation>
+    </message>
+</context>
+<context>
     <name>UserDefaults</name>
     <message>
         <source>Your settings were damaged</source>
@@ -742,6 +1094,29 @@ Activez-le dans les préférences.</translation>
     <message>
         <source>%1 %2. The change is kept for this session only.</source>
         <translation>%1 %2. La modification n’est conservée que pour cette session.</translation>
+    </message>
+</context>
+<context>
+    <name>XfceShortcut</name>
+    <message>
+        <source>Xfce&apos;s window manager (%1)</source>
+        <translation>le gestionnaire de fenêtres de Xfce (%1)</translation>
+    </message>
+    <message>
+        <source>Xfce&apos;s shortcut for “%1”</source>
+        <translation>le raccourci Xfce pour « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3)</source>
+        <translation>%1 lance %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>le raccourci a été retiré (%1)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>aucun raccourci de Lumenswap n’était défini (%1)</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,61 @@
         <source>User Guide</source>
         <translation>Guida utente</translation>
     </message>
+    <message>
+        <source>Application icon</source>
+        <translation>Icona dell’applicazione</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Opens the user guide</source>
+        <translation>Apre la guida utente</translation>
+    </message>
+</context>
+<context>
+    <name>Accelerator</name>
+    <message>
+        <source>no keys given</source>
+        <translation>nessun tasto indicato</translation>
+    </message>
+    <message>
+        <source>the keys are longer than any shortcut (%1 characters at most)</source>
+        <translation>i tasti sono più lunghi di qualsiasi scorciatoia (al massimo %1 caratteri)</translation>
+    </message>
+    <message>
+        <source>the keys hold a character that is not a plain letter, digit or sign (spaces are not allowed either)</source>
+        <translation>i tasti contengono un carattere che non è una semplice lettera, cifra o segno (non sono ammessi nemmeno gli spazi)</translation>
+    </message>
+    <message>
+        <source>a modifier is not closed with &apos;&gt;&apos;</source>
+        <translation>un modificatore non è chiuso con «&gt;»</translation>
+    </message>
+    <message>
+        <source>unknown modifier &lt;%1&gt; (use &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; or &lt;Shift&gt;)</source>
+        <translation>modificatore &lt;%1&gt; sconosciuto (usare &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; o &lt;Shift&gt;)</translation>
+    </message>
+    <message>
+        <source>the modifier &lt;%1&gt; is given twice</source>
+        <translation>il modificatore &lt;%1&gt; è indicato due volte</translation>
+    </message>
+    <message>
+        <source>modifiers without a key</source>
+        <translation>modificatori senza tasto</translation>
+    </message>
+    <message>
+        <source>modifiers go before the key, each in &lt;&gt;</source>
+        <translation>i modificatori vanno prima del tasto, ciascuno tra &lt;&gt;</translation>
+    </message>
+    <message>
+        <source>unknown key “%1” (a letter, a digit, F1 to F24, or a key name such as Return, space, Page_Up, minus)</source>
+        <translation>tasto «%1» sconosciuto (una lettera, una cifra, da F1 a F24 o un nome di tasto come Return, space, Page_Up, minus)</translation>
+    </message>
+    <message>
+        <source>the key %1 needs &lt;Super&gt;, &lt;Control&gt; or &lt;Alt&gt;, or it could no longer be typed</source>
+        <translation>il tasto %1 richiede &lt;Super&gt;, &lt;Control&gt; o &lt;Alt&gt;, altrimenti non si potrebbe più digitare</translation>
+    </message>
 </context>
 <context>
     <name>Alert</name>
@@ -33,6 +88,18 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -221,6 +288,96 @@ Esegui «lumenswap --diagnose» per vedere cosa riporta ogni parte del desktop.<
         <source>Try &apos;lumenswap --help&apos;.</source>
         <translation>Prova «lumenswap --help».</translation>
     </message>
+    <message>
+        <source>[KEYS] Set the desktop&apos;s global shortcut for --toggle to KEYS (e.g. &apos;&lt;Super&gt;d&apos;), remove it with &apos;none&apos;, or alone print what is set and where.</source>
+        <translation>[TASTI] Imposta la scorciatoia globale del desktop per --toggle a TASTI (ad es. &apos;&lt;Super&gt;d&apos;), la rimuove con &apos;none&apos; o, da solo, mostra cosa è impostato e dove.</translation>
+    </message>
+    <message>
+        <source>the session bus (%1) stopped answering while this command connected to it; nothing was done</source>
+        <translation>il bus di sessione (%1) ha smesso di rispondere mentre questo comando vi si collegava; non è stato fatto nulla</translation>
+    </message>
+    <message>
+        <source>%1; switching here instead</source>
+        <translation>%1; il cambio avviene qui</translation>
+    </message>
+    <message>
+        <source>this desktop (%1) has no shortcut settings Lumenswap knows; add a shortcut that runs &apos;%2&apos; in its keyboard settings</source>
+        <translation>questo desktop (%1) non ha impostazioni delle scorciatoie note a Lumenswap; aggiungere nelle sue impostazioni della tastiera una scorciatoia che esegua &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a shortcut: %2</source>
+        <translation>&apos;%1&apos; non è una scorciatoia: %2</translation>
+    </message>
+    <message>
+        <source>nothing was changed</source>
+        <translation>non è stato cambiato nulla</translation>
+    </message>
+    <message>
+        <source>add this line to it:</source>
+        <translation>aggiungere questa riga:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigLineShortcut</name>
+    <message>
+        <source>remove the line that runs %1 from %2</source>
+        <translation>rimuovere da %2 la riga che esegue %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomListShortcut</name>
+    <message>
+        <source>GNOME&apos;s window manager</source>
+        <translation>il gestore delle finestre di GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME Shell</source>
+        <translation>GNOME Shell</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s media keys</source>
+        <translation>i tasti multimediali di GNOME</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s window manager</source>
+        <translation>il gestore delle finestre di Cinnamon</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s media keys</source>
+        <translation>i tasti multimediali di Cinnamon</translation>
+    </message>
+    <message>
+        <source>Cinnamon</source>
+        <translation>Cinnamon</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s window manager</source>
+        <translation>il gestore delle finestre di MATE</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s media keys</source>
+        <translation>i tasti multimediali di MATE</translation>
+    </message>
+    <message>
+        <source>%1&apos;s custom shortcut “%2” (runs %3)</source>
+        <translation>la scorciatoia personalizzata «%2» di %1 (esegue %3)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s key “%2” (%3)</source>
+        <translation>il tasto «%2» di %1 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3, %4)</source>
+        <translation>%1 esegue %2 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>non era impostata alcuna scorciatoia di Lumenswap (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>la scorciatoia è stata rimossa (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -245,6 +402,13 @@ Esegui «lumenswap --diagnose» per vedere cosa riporta ogni parte del desktop.<
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>%1 is already taken by %2; choose other keys</source>
+        <translation>%1 è già usato da %2; scegliere altri tasti</translation>
+    </message>
+</context>
+<context>
     <name>GtkThemeAppearance</name>
     <message>
         <source>The GTK theme “%1” %2, so it was left as it is. Only the colour scheme that applications read through the portal was switched.</source>
@@ -257,6 +421,25 @@ Esegui «lumenswap --diagnose» per vedere cosa riporta ogni parte del desktop.<
     <message>
         <source>The appearance was switched in part</source>
         <translation>L’aspetto è stato cambiato solo in parte</translation>
+    </message>
+</context>
+<context>
+    <name>KdeShortcut</name>
+    <message>
+        <source>KDE&apos;s shortcut “%1” of %2</source>
+        <translation>la scorciatoia KDE «%1» di %2</translation>
+    </message>
+    <message>
+        <source>%1 switches dark and light (%2)</source>
+        <translation>%1 alterna tra scuro e chiaro (%2)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>non era impostata alcuna scorciatoia di Lumenswap (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>la scorciatoia è stata rimossa (%1)</translation>
     </message>
 </context>
 <context>
@@ -450,6 +633,13 @@ Attivalo nelle preferenze.</translation>
     </message>
 </context>
 <context>
+    <name>MVPrefToolbarDelegate</name>
+    <message>
+        <source>Panels</source>
+        <translation>Pannelli</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Switch Appearance Mode</source>
@@ -510,6 +700,10 @@ Attivalo nelle preferenze.</translation>
         <source>Quit Lumenswap</source>
         <translation>Esci da Lumenswap</translation>
     </message>
+    <message>
+        <source>Turns the desktop from dark to light appearance, or from light to dark</source>
+        <translation>Porta il desktop dall’aspetto scuro a quello chiaro, o dal chiaro allo scuro</translation>
+    </message>
 </context>
 <context>
     <name>MyPrefToolbarDelegate</name>
@@ -520,6 +714,10 @@ Attivalo nelle preferenze.</translation>
     <message>
         <source>Schedule</source>
         <translation>Pianificazione</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
     </message>
 </context>
 <context>
@@ -664,6 +862,86 @@ Attivalo nelle preferenze.</translation>
         <source>Why the schedule cannot run</source>
         <translation>Perché la pianificazione non può funzionare</translation>
     </message>
+    <message>
+        <source>Looks for a new release now</source>
+        <translation>Cerca ora una nuova versione</translation>
+    </message>
+    <message>
+        <source>When the desktop switches between dark and light by itself</source>
+        <translation>Quando il desktop passa da solo tra scuro e chiaro</translation>
+    </message>
+    <message>
+        <source>Hours and minutes, on a 24-hour clock</source>
+        <translation>Ore e minuti, nel formato 24 ore</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunset</source>
+        <translation>Un numero negativo cambia prima del tramonto</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunrise</source>
+        <translation>Un numero negativo cambia prima dell’alba</translation>
+    </message>
+    <message>
+        <source>Type the name of a city and choose it from the list</source>
+        <translation>Digitare il nome di una città e sceglierla dall’elenco</translation>
+    </message>
+    <message>
+        <source>A negative number is south of the equator</source>
+        <translation>Un numero negativo è a sud dell’equatore</translation>
+    </message>
+    <message>
+        <source>A negative number is west of Greenwich</source>
+        <translation>Un numero negativo è a ovest di Greenwich</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s location service tells where you are</source>
+        <translation>Il servizio di localizzazione del desktop indica dove ci si trova</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>A keyboard shortcut switches between dark and light from anywhere, in every application.</source>
+        <translation>Una scorciatoia da tastiera alterna tra scuro e chiaro ovunque, in ogni applicazione.</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcut:</source>
+        <translation>&amp;Scorciatoia:</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Registra scorciatoia</translation>
+    </message>
+    <message>
+        <source>Shortcut; press to record new keys</source>
+        <translation>Scorciatoia; premere per registrare nuovi tasti</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut</source>
+        <translation>Rimuovi la scorciatoia</translation>
+    </message>
+    <message>
+        <source>The line to add to the config file</source>
+        <translation>La riga da aggiungere al file di configurazione</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copy the line</source>
+        <translation>Copia la riga</translation>
+    </message>
+    <message>
+        <source>What the shortcut does and where it is kept</source>
+        <translation>Cosa fa la scorciatoia e dove è conservata</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -718,6 +996,80 @@ Attivalo nelle preferenze.</translation>
     </message>
 </context>
 <context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>Lumenswap knows no shortcut settings of this desktop (%1): add a shortcut that runs “%2” in its keyboard settings.</source>
+        <translation>Lumenswap non conosce le impostazioni delle scorciatoie di questo desktop (%1): aggiungere nelle impostazioni della tastiera una scorciatoia che esegua «%2».</translation>
+    </message>
+    <message>
+        <source>Press the keys…</source>
+        <translation>Premere i tasti…</translation>
+    </message>
+    <message>
+        <source>That key cannot be part of a shortcut.</source>
+        <translation>Quel tasto non può far parte di una scorciatoia.</translation>
+    </message>
+    <message>
+        <source>This desktop reads its keys only from your own config file, which Lumenswap does not write: add this line to %1, then reload the config.</source>
+        <translation>Questo desktop legge i tasti solo dal proprio file di configurazione, che Lumenswap non scrive: aggiungere questa riga a %1, poi ricaricare la configurazione.</translation>
+    </message>
+    <message>
+        <source>The line is copied: paste it into %1.</source>
+        <translation>La riga è copiata: incollarla in %1.</translation>
+    </message>
+    <message>
+        <source>%1 switches between dark and light. Kept in %2.</source>
+        <translation>%1 alterna tra scuro e chiaro. Conservata in %2.</translation>
+    </message>
+    <message>
+        <source>No shortcut is set. It would be kept in %1.</source>
+        <translation>Nessuna scorciatoia impostata. Verrebbe conservata in %1.</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Registra scorciatoia</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchHooks</name>
+    <message>
+        <source>The hook %1 ended with status %2.</source>
+        <translation>L’hook %1 è terminato con lo stato %2.</translation>
+    </message>
+    <message>
+        <source>The hook %1 was ended by signal %2 (%3).</source>
+        <translation>L’hook %1 è stato terminato dal segnale %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The hook %1 did not finish within %2 seconds and was ended.</source>
+        <translation>L’hook %1 non è terminato entro %2 secondi ed è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>The hook %1 could not be started (%2).</source>
+        <translation>Impossibile avviare l’hook %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Its last line: %1</source>
+        <translation>La sua ultima riga: %1</translation>
+    </message>
+    <message>
+        <source>A hook failed</source>
+        <translation>Un hook non è riuscito</translation>
+    </message>
+    <message>
+        <source>A hook was not run</source>
+        <translation>Un hook non è stato eseguito</translation>
+    </message>
+    <message>
+        <source>The hooks folder %1 %2, so none of its hooks were run.</source>
+        <translation>La cartella degli hook %1 %2, quindi nessuno dei suoi hook è stato eseguito.</translation>
+    </message>
+    <message>
+        <source>%1 %2, so it was not run: a hook must be a file you own that no one else can change.</source>
+        <translation>%1 %2, quindi non è stato eseguito: un hook deve essere un file di proprietà dell’utente che nessun altro può modificare.</translation>
+    </message>
+</context>
+<context>
     <name>UserDefaults</name>
     <message>
         <source>Your settings were damaged</source>
@@ -742,6 +1094,29 @@ Attivalo nelle preferenze.</translation>
     <message>
         <source>%1 %2. The change is kept for this session only.</source>
         <translation>%1 %2. La modifica vale solo per questa sessione.</translation>
+    </message>
+</context>
+<context>
+    <name>XfceShortcut</name>
+    <message>
+        <source>Xfce&apos;s window manager (%1)</source>
+        <translation>il gestore delle finestre di Xfce (%1)</translation>
+    </message>
+    <message>
+        <source>Xfce&apos;s shortcut for “%1”</source>
+        <translation>la scorciatoia Xfce per «%1»</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3)</source>
+        <translation>%1 esegue %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>la scorciatoia è stata rimossa (%1)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>non era impostata alcuna scorciatoia di Lumenswap (%1)</translation>
     </message>
 </context>
 </TS>

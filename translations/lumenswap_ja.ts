@@ -19,6 +19,61 @@
         <source>User Guide</source>
         <translation>ユーザーガイド</translation>
     </message>
+    <message>
+        <source>Application icon</source>
+        <translation>アプリケーションのアイコン</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>ビルド</translation>
+    </message>
+    <message>
+        <source>Opens the user guide</source>
+        <translation>ユーザーガイドを開きます</translation>
+    </message>
+</context>
+<context>
+    <name>Accelerator</name>
+    <message>
+        <source>no keys given</source>
+        <translation>キーが指定されていません</translation>
+    </message>
+    <message>
+        <source>the keys are longer than any shortcut (%1 characters at most)</source>
+        <translation>キーがショートカットとして長すぎます (最大 %1 文字)</translation>
+    </message>
+    <message>
+        <source>the keys hold a character that is not a plain letter, digit or sign (spaces are not allowed either)</source>
+        <translation>キーに通常の英字・数字・記号ではない文字が含まれています (空白も使えません)</translation>
+    </message>
+    <message>
+        <source>a modifier is not closed with &apos;&gt;&apos;</source>
+        <translation>修飾キーが「&gt;」で閉じられていません</translation>
+    </message>
+    <message>
+        <source>unknown modifier &lt;%1&gt; (use &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; or &lt;Shift&gt;)</source>
+        <translation>不明な修飾キー &lt;%1&gt; (&lt;Super&gt;、&lt;Control&gt;、&lt;Alt&gt;、&lt;Shift&gt; を使ってください)</translation>
+    </message>
+    <message>
+        <source>the modifier &lt;%1&gt; is given twice</source>
+        <translation>修飾キー &lt;%1&gt; が二度指定されています</translation>
+    </message>
+    <message>
+        <source>modifiers without a key</source>
+        <translation>キーのない修飾キー</translation>
+    </message>
+    <message>
+        <source>modifiers go before the key, each in &lt;&gt;</source>
+        <translation>修飾キーはキーの前に、それぞれ &lt;&gt; で囲んで書きます</translation>
+    </message>
+    <message>
+        <source>unknown key “%1” (a letter, a digit, F1 to F24, or a key name such as Return, space, Page_Up, minus)</source>
+        <translation>不明なキー「%1」(英字、数字、F1〜F24、または Return、space、Page_Up、minus などのキー名)</translation>
+    </message>
+    <message>
+        <source>the key %1 needs &lt;Super&gt;, &lt;Control&gt; or &lt;Alt&gt;, or it could no longer be typed</source>
+        <translation>キー %1 には &lt;Super&gt;、&lt;Control&gt;、&lt;Alt&gt; のいずれかが必要です。そうでないと入力できなくなります</translation>
+    </message>
 </context>
 <context>
     <name>Alert</name>
@@ -33,6 +88,18 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -221,6 +288,96 @@ Run “lumenswap --diagnose” to see what each part of the desktop reports.</so
         <source>Try &apos;lumenswap --help&apos;.</source>
         <translation>「lumenswap --help」を参照してください。</translation>
     </message>
+    <message>
+        <source>[KEYS] Set the desktop&apos;s global shortcut for --toggle to KEYS (e.g. &apos;&lt;Super&gt;d&apos;), remove it with &apos;none&apos;, or alone print what is set and where.</source>
+        <translation>[キー] --toggle 用のデスクトップのグローバルショートカットを キー に設定します (例: &apos;&lt;Super&gt;d&apos;)。&apos;none&apos; で削除し、単独では何がどこに設定されているかを表示します。</translation>
+    </message>
+    <message>
+        <source>the session bus (%1) stopped answering while this command connected to it; nothing was done</source>
+        <translation>このコマンドの接続中にセッションバス (%1) が応答しなくなりました。何も行われていません</translation>
+    </message>
+    <message>
+        <source>%1; switching here instead</source>
+        <translation>%1。代わりにここで切り替えます</translation>
+    </message>
+    <message>
+        <source>this desktop (%1) has no shortcut settings Lumenswap knows; add a shortcut that runs &apos;%2&apos; in its keyboard settings</source>
+        <translation>このデスクトップ (%1) には Lumenswap が知っているショートカット設定がありません。キーボード設定で &apos;%2&apos; を実行するショートカットを追加してください</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a shortcut: %2</source>
+        <translation>&apos;%1&apos; はショートカットではありません: %2</translation>
+    </message>
+    <message>
+        <source>nothing was changed</source>
+        <translation>何も変更されていません</translation>
+    </message>
+    <message>
+        <source>add this line to it:</source>
+        <translation>次の行を追加してください:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigLineShortcut</name>
+    <message>
+        <source>remove the line that runs %1 from %2</source>
+        <translation>%2 から %1 を実行する行を削除してください</translation>
+    </message>
+</context>
+<context>
+    <name>CustomListShortcut</name>
+    <message>
+        <source>GNOME&apos;s window manager</source>
+        <translation>GNOME のウィンドウマネージャー</translation>
+    </message>
+    <message>
+        <source>GNOME Shell</source>
+        <translation>GNOME Shell</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s media keys</source>
+        <translation>GNOME のメディアキー</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s window manager</source>
+        <translation>Cinnamon のウィンドウマネージャー</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s media keys</source>
+        <translation>Cinnamon のメディアキー</translation>
+    </message>
+    <message>
+        <source>Cinnamon</source>
+        <translation>Cinnamon</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s window manager</source>
+        <translation>MATE のウィンドウマネージャー</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s media keys</source>
+        <translation>MATE のメディアキー</translation>
+    </message>
+    <message>
+        <source>%1&apos;s custom shortcut “%2” (runs %3)</source>
+        <translation>%1 のカスタムショートカット「%2」(%3 を実行)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s key “%2” (%3)</source>
+        <translation>%1 のキー「%2」(%3)</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3, %4)</source>
+        <translation>%1 で %2 を実行します (%3、%4)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>Lumenswap のショートカットは設定されていませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>ショートカットを削除しました (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -245,6 +402,13 @@ Run “lumenswap --diagnose” to see what each part of the desktop reports.</so
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>%1 is already taken by %2; choose other keys</source>
+        <translation>%1 は既に %2 で使われています。別のキーを選んでください</translation>
+    </message>
+</context>
+<context>
     <name>GtkThemeAppearance</name>
     <message>
         <source>The GTK theme “%1” %2, so it was left as it is. Only the colour scheme that applications read through the portal was switched.</source>
@@ -257,6 +421,25 @@ Run “lumenswap --diagnose” to see what each part of the desktop reports.</so
     <message>
         <source>The appearance was switched in part</source>
         <translation>外観は一部だけ切り替わりました</translation>
+    </message>
+</context>
+<context>
+    <name>KdeShortcut</name>
+    <message>
+        <source>KDE&apos;s shortcut “%1” of %2</source>
+        <translation>%2 の KDE ショートカット「%1」</translation>
+    </message>
+    <message>
+        <source>%1 switches dark and light (%2)</source>
+        <translation>%1 でダークとライトを切り替えます (%2)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>Lumenswap のショートカットは設定されていませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>ショートカットを削除しました (%1)</translation>
     </message>
 </context>
 <context>
@@ -450,6 +633,13 @@ Use the Preference Dialog to enable this feature.</source>
     </message>
 </context>
 <context>
+    <name>MVPrefToolbarDelegate</name>
+    <message>
+        <source>Panels</source>
+        <translation>パネル</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Switch Appearance Mode</source>
@@ -510,6 +700,10 @@ Use the Preference Dialog to enable this feature.</source>
         <source>Quit Lumenswap</source>
         <translation>Lumenswap を終了</translation>
     </message>
+    <message>
+        <source>Turns the desktop from dark to light appearance, or from light to dark</source>
+        <translation>デスクトップをダークからライトの外観へ、またはライトからダークへ切り替えます</translation>
+    </message>
 </context>
 <context>
     <name>MyPrefToolbarDelegate</name>
@@ -520,6 +714,10 @@ Use the Preference Dialog to enable this feature.</source>
     <message>
         <source>Schedule</source>
         <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
     </message>
 </context>
 <context>
@@ -664,6 +862,86 @@ Use the Preference Dialog to enable this feature.</source>
         <source>Why the schedule cannot run</source>
         <translation>スケジュールが動かない理由</translation>
     </message>
+    <message>
+        <source>Looks for a new release now</source>
+        <translation>今すぐ新しいリリースを探します</translation>
+    </message>
+    <message>
+        <source>When the desktop switches between dark and light by itself</source>
+        <translation>デスクトップが自動でダークとライトを切り替える時刻</translation>
+    </message>
+    <message>
+        <source>Hours and minutes, on a 24-hour clock</source>
+        <translation>24 時間制の時と分</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunset</source>
+        <translation>負の数では日没前に切り替えます</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunrise</source>
+        <translation>負の数では日の出前に切り替えます</translation>
+    </message>
+    <message>
+        <source>Type the name of a city and choose it from the list</source>
+        <translation>都市名を入力して一覧から選んでください</translation>
+    </message>
+    <message>
+        <source>A negative number is south of the equator</source>
+        <translation>負の数は赤道より南です</translation>
+    </message>
+    <message>
+        <source>A negative number is west of Greenwich</source>
+        <translation>負の数はグリニッジより西です</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s location service tells where you are</source>
+        <translation>デスクトップの位置情報サービスが現在地を調べます</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>A keyboard shortcut switches between dark and light from anywhere, in every application.</source>
+        <translation>キーボードショートカットで、どのアプリケーションからでもダークとライトを切り替えられます。</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcut:</source>
+        <translation>ショートカット(&amp;H):</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>ショートカットを記録</translation>
+    </message>
+    <message>
+        <source>Shortcut; press to record new keys</source>
+        <translation>ショートカット。押すと新しいキーを記録します</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut</source>
+        <translation>ショートカットを削除</translation>
+    </message>
+    <message>
+        <source>The line to add to the config file</source>
+        <translation>設定ファイルに追加する行</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy the line</source>
+        <translation>行をコピー</translation>
+    </message>
+    <message>
+        <source>What the shortcut does and where it is kept</source>
+        <translation>ショートカットの働きと保存場所</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -718,6 +996,80 @@ Use the Preference Dialog to enable this feature.</source>
     </message>
 </context>
 <context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>Lumenswap knows no shortcut settings of this desktop (%1): add a shortcut that runs “%2” in its keyboard settings.</source>
+        <translation>Lumenswap はこのデスクトップ (%1) のショートカット設定を知りません。キーボード設定で「%2」を実行するショートカットを追加してください。</translation>
+    </message>
+    <message>
+        <source>Press the keys…</source>
+        <translation>キーを押してください…</translation>
+    </message>
+    <message>
+        <source>That key cannot be part of a shortcut.</source>
+        <translation>そのキーはショートカットに使えません。</translation>
+    </message>
+    <message>
+        <source>This desktop reads its keys only from your own config file, which Lumenswap does not write: add this line to %1, then reload the config.</source>
+        <translation>このデスクトップはキーをあなた自身の設定ファイルからのみ読み込み、Lumenswap はそれを書き換えません。この行を %1 に追加してから設定を再読み込みしてください。</translation>
+    </message>
+    <message>
+        <source>The line is copied: paste it into %1.</source>
+        <translation>行をコピーしました。%1 に貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>%1 switches between dark and light. Kept in %2.</source>
+        <translation>%1 でダークとライトを切り替えます。保存場所: %2。</translation>
+    </message>
+    <message>
+        <source>No shortcut is set. It would be kept in %1.</source>
+        <translation>ショートカットは設定されていません。保存先は %1 になります。</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>ショートカットを記録</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchHooks</name>
+    <message>
+        <source>The hook %1 ended with status %2.</source>
+        <translation>フック %1 が終了ステータス %2 で終了しました。</translation>
+    </message>
+    <message>
+        <source>The hook %1 was ended by signal %2 (%3).</source>
+        <translation>フック %1 はシグナル %2 で終了させられました (%3)。</translation>
+    </message>
+    <message>
+        <source>The hook %1 did not finish within %2 seconds and was ended.</source>
+        <translation>フック %1 が %2 秒以内に終わらなかったため終了させました。</translation>
+    </message>
+    <message>
+        <source>The hook %1 could not be started (%2).</source>
+        <translation>フック %1 を開始できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Its last line: %1</source>
+        <translation>最後の行: %1</translation>
+    </message>
+    <message>
+        <source>A hook failed</source>
+        <translation>フックが失敗しました</translation>
+    </message>
+    <message>
+        <source>A hook was not run</source>
+        <translation>フックは実行されませんでした</translation>
+    </message>
+    <message>
+        <source>The hooks folder %1 %2, so none of its hooks were run.</source>
+        <translation>フックフォルダー %1 %2 のため、そのフックはどれも実行されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 %2, so it was not run: a hook must be a file you own that no one else can change.</source>
+        <translation>%1 %2 のため実行しませんでした。フックは、あなたが所有し、他の誰も変更できないファイルである必要があります。</translation>
+    </message>
+</context>
+<context>
     <name>UserDefaults</name>
     <message>
         <source>Your settings were damaged</source>
@@ -742,6 +1094,29 @@ Use the Preference Dialog to enable this feature.</source>
     <message>
         <source>%1 %2. The change is kept for this session only.</source>
         <translation>%1 %2。変更はこのセッションの間だけ保たれます。</translation>
+    </message>
+</context>
+<context>
+    <name>XfceShortcut</name>
+    <message>
+        <source>Xfce&apos;s window manager (%1)</source>
+        <translation>Xfce のウィンドウマネージャー (%1)</translation>
+    </message>
+    <message>
+        <source>Xfce&apos;s shortcut for “%1”</source>
+        <translation>「%1」用の Xfce のショートカット</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3)</source>
+        <translation>%1 で %2 を実行します (%3)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>ショートカットを削除しました (%1)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>Lumenswap のショートカットは設定されていませんでした (%1)</translation>
     </message>
 </context>
 </TS>

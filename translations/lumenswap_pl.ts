@@ -19,6 +19,61 @@
         <source>User Guide</source>
         <translation>Podręcznik użytkownika</translation>
     </message>
+    <message>
+        <source>Application icon</source>
+        <translation>Ikona aplikacji</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Kompilacja</translation>
+    </message>
+    <message>
+        <source>Opens the user guide</source>
+        <translation>Otwiera podręcznik użytkownika</translation>
+    </message>
+</context>
+<context>
+    <name>Accelerator</name>
+    <message>
+        <source>no keys given</source>
+        <translation>nie podano klawiszy</translation>
+    </message>
+    <message>
+        <source>the keys are longer than any shortcut (%1 characters at most)</source>
+        <translation>klawisze są dłuższe niż jakikolwiek skrót (najwyżej %1 znaków)</translation>
+    </message>
+    <message>
+        <source>the keys hold a character that is not a plain letter, digit or sign (spaces are not allowed either)</source>
+        <translation>klawisze zawierają znak, który nie jest zwykłą literą, cyfrą ani symbolem (spacje też są niedozwolone)</translation>
+    </message>
+    <message>
+        <source>a modifier is not closed with &apos;&gt;&apos;</source>
+        <translation>modyfikator nie jest zamknięty znakiem „&gt;”</translation>
+    </message>
+    <message>
+        <source>unknown modifier &lt;%1&gt; (use &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; or &lt;Shift&gt;)</source>
+        <translation>nieznany modyfikator &lt;%1&gt; (użyj &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; lub &lt;Shift&gt;)</translation>
+    </message>
+    <message>
+        <source>the modifier &lt;%1&gt; is given twice</source>
+        <translation>modyfikator &lt;%1&gt; podano dwukrotnie</translation>
+    </message>
+    <message>
+        <source>modifiers without a key</source>
+        <translation>modyfikatory bez klawisza</translation>
+    </message>
+    <message>
+        <source>modifiers go before the key, each in &lt;&gt;</source>
+        <translation>modyfikatory podaje się przed klawiszem, każdy w &lt;&gt;</translation>
+    </message>
+    <message>
+        <source>unknown key “%1” (a letter, a digit, F1 to F24, or a key name such as Return, space, Page_Up, minus)</source>
+        <translation>nieznany klawisz „%1” (litera, cyfra, F1 do F24 lub nazwa klawisza, np. Return, space, Page_Up, minus)</translation>
+    </message>
+    <message>
+        <source>the key %1 needs &lt;Super&gt;, &lt;Control&gt; or &lt;Alt&gt;, or it could no longer be typed</source>
+        <translation>klawisz %1 wymaga &lt;Super&gt;, &lt;Control&gt; lub &lt;Alt&gt;, inaczej nie dałoby się go już wpisać</translation>
+    </message>
 </context>
 <context>
     <name>Alert</name>
@@ -33,6 +88,18 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
     </message>
 </context>
 <context>
@@ -221,6 +288,96 @@ Uruchom „lumenswap --diagnose”, aby zobaczyć, co zgłasza każda część �
         <source>Try &apos;lumenswap --help&apos;.</source>
         <translation>Spróbuj „lumenswap --help”.</translation>
     </message>
+    <message>
+        <source>[KEYS] Set the desktop&apos;s global shortcut for --toggle to KEYS (e.g. &apos;&lt;Super&gt;d&apos;), remove it with &apos;none&apos;, or alone print what is set and where.</source>
+        <translation>[KLAWISZE] Ustawia globalny skrót pulpitu dla --toggle na KLAWISZE (np. &apos;&lt;Super&gt;d&apos;), usuwa go przez &apos;none&apos; albo samo wypisuje, co i gdzie jest ustawione.</translation>
+    </message>
+    <message>
+        <source>the session bus (%1) stopped answering while this command connected to it; nothing was done</source>
+        <translation>magistrala sesji (%1) przestała odpowiadać podczas łączenia tego polecenia; nic nie zrobiono</translation>
+    </message>
+    <message>
+        <source>%1; switching here instead</source>
+        <translation>%1; przełączanie odbywa się tutaj</translation>
+    </message>
+    <message>
+        <source>this desktop (%1) has no shortcut settings Lumenswap knows; add a shortcut that runs &apos;%2&apos; in its keyboard settings</source>
+        <translation>ten pulpit (%1) nie ma ustawień skrótów znanych programowi Lumenswap; dodaj w jego ustawieniach klawiatury skrót uruchamiający &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a shortcut: %2</source>
+        <translation>&apos;%1&apos; nie jest skrótem: %2</translation>
+    </message>
+    <message>
+        <source>nothing was changed</source>
+        <translation>nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>add this line to it:</source>
+        <translation>dodaj ten wiersz:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigLineShortcut</name>
+    <message>
+        <source>remove the line that runs %1 from %2</source>
+        <translation>usuń z %2 wiersz uruchamiający %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomListShortcut</name>
+    <message>
+        <source>GNOME&apos;s window manager</source>
+        <translation>menedżer okien GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME Shell</source>
+        <translation>GNOME Shell</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s media keys</source>
+        <translation>klawisze multimedialne GNOME</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s window manager</source>
+        <translation>menedżer okien Cinnamon</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s media keys</source>
+        <translation>klawisze multimedialne Cinnamon</translation>
+    </message>
+    <message>
+        <source>Cinnamon</source>
+        <translation>Cinnamon</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s window manager</source>
+        <translation>menedżer okien MATE</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s media keys</source>
+        <translation>klawisze multimedialne MATE</translation>
+    </message>
+    <message>
+        <source>%1&apos;s custom shortcut “%2” (runs %3)</source>
+        <translation>własny skrót „%2” w %1 (uruchamia %3)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s key “%2” (%3)</source>
+        <translation>klawisz „%2” w %1 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3, %4)</source>
+        <translation>%1 uruchamia %2 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>nie ustawiono żadnego skrótu Lumenswap (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>skrót został usunięty (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -245,6 +402,13 @@ Uruchom „lumenswap --diagnose”, aby zobaczyć, co zgłasza każda część �
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>%1 is already taken by %2; choose other keys</source>
+        <translation>%1 jest już zajęty przez %2; wybierz inne klawisze</translation>
+    </message>
+</context>
+<context>
     <name>GtkThemeAppearance</name>
     <message>
         <source>The GTK theme “%1” %2, so it was left as it is. Only the colour scheme that applications read through the portal was switched.</source>
@@ -257,6 +421,25 @@ Uruchom „lumenswap --diagnose”, aby zobaczyć, co zgłasza każda część �
     <message>
         <source>The appearance was switched in part</source>
         <translation>Wygląd przełączono tylko częściowo</translation>
+    </message>
+</context>
+<context>
+    <name>KdeShortcut</name>
+    <message>
+        <source>KDE&apos;s shortcut “%1” of %2</source>
+        <translation>skrót KDE „%1” programu %2</translation>
+    </message>
+    <message>
+        <source>%1 switches dark and light (%2)</source>
+        <translation>%1 przełącza między ciemnym a jasnym (%2)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>nie ustawiono żadnego skrótu Lumenswap (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>skrót został usunięty (%1)</translation>
     </message>
 </context>
 <context>
@@ -450,6 +633,13 @@ Włącz je w preferencjach.</translation>
     </message>
 </context>
 <context>
+    <name>MVPrefToolbarDelegate</name>
+    <message>
+        <source>Panels</source>
+        <translation>Panele</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Switch Appearance Mode</source>
@@ -510,6 +700,10 @@ Włącz je w preferencjach.</translation>
         <source>Quit Lumenswap</source>
         <translation>Zakończ Lumenswap</translation>
     </message>
+    <message>
+        <source>Turns the desktop from dark to light appearance, or from light to dark</source>
+        <translation>Przełącza pulpit z ciemnego wyglądu na jasny lub z jasnego na ciemny</translation>
+    </message>
 </context>
 <context>
     <name>MyPrefToolbarDelegate</name>
@@ -520,6 +714,10 @@ Włącz je w preferencjach.</translation>
     <message>
         <source>Schedule</source>
         <translation>Harmonogram</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Skrót</translation>
     </message>
 </context>
 <context>
@@ -664,6 +862,86 @@ Włącz je w preferencjach.</translation>
         <source>Why the schedule cannot run</source>
         <translation>Dlaczego harmonogram nie może działać</translation>
     </message>
+    <message>
+        <source>Looks for a new release now</source>
+        <translation>Sprawdza teraz, czy jest nowe wydanie</translation>
+    </message>
+    <message>
+        <source>When the desktop switches between dark and light by itself</source>
+        <translation>Kiedy pulpit sam przełącza się między ciemnym a jasnym</translation>
+    </message>
+    <message>
+        <source>Hours and minutes, on a 24-hour clock</source>
+        <translation>Godziny i minuty w formacie 24-godzinnym</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunset</source>
+        <translation>Liczba ujemna przełącza przed zachodem słońca</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunrise</source>
+        <translation>Liczba ujemna przełącza przed wschodem słońca</translation>
+    </message>
+    <message>
+        <source>Type the name of a city and choose it from the list</source>
+        <translation>Wpisz nazwę miasta i wybierz je z listy</translation>
+    </message>
+    <message>
+        <source>A negative number is south of the equator</source>
+        <translation>Liczba ujemna oznacza południe od równika</translation>
+    </message>
+    <message>
+        <source>A negative number is west of Greenwich</source>
+        <translation>Liczba ujemna oznacza zachód od Greenwich</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s location service tells where you are</source>
+        <translation>Usługa lokalizacji pulpitu ustala, gdzie jesteś</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Skrót</translation>
+    </message>
+    <message>
+        <source>A keyboard shortcut switches between dark and light from anywhere, in every application.</source>
+        <translation>Skrót klawiszowy przełącza między ciemnym a jasnym z dowolnego miejsca, w każdej aplikacji.</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcut:</source>
+        <translation>&amp;Skrót:</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Nagraj skrót</translation>
+    </message>
+    <message>
+        <source>Shortcut; press to record new keys</source>
+        <translation>Skrót; naciśnij, aby nagrać nowe klawisze</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut</source>
+        <translation>Usuń skrót</translation>
+    </message>
+    <message>
+        <source>The line to add to the config file</source>
+        <translation>Wiersz do dodania w pliku konfiguracyjnym</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy the line</source>
+        <translation>Kopiuj wiersz</translation>
+    </message>
+    <message>
+        <source>What the shortcut does and where it is kept</source>
+        <translation>Co robi skrót i gdzie jest przechowywany</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -718,6 +996,80 @@ Włącz je w preferencjach.</translation>
     </message>
 </context>
 <context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>Lumenswap knows no shortcut settings of this desktop (%1): add a shortcut that runs “%2” in its keyboard settings.</source>
+        <translation>Lumenswap nie zna ustawień skrótów tego pulpitu (%1): dodaj w jego ustawieniach klawiatury skrót uruchamiający „%2”.</translation>
+    </message>
+    <message>
+        <source>Press the keys…</source>
+        <translation>Naciśnij klawisze…</translation>
+    </message>
+    <message>
+        <source>That key cannot be part of a shortcut.</source>
+        <translation>Ten klawisz nie może być częścią skrótu.</translation>
+    </message>
+    <message>
+        <source>This desktop reads its keys only from your own config file, which Lumenswap does not write: add this line to %1, then reload the config.</source>
+        <translation>Ten pulpit czyta klawisze tylko z twojego własnego pliku konfiguracyjnego, którego Lumenswap nie zapisuje: dodaj ten wiersz do %1, a potem wczytaj konfigurację ponownie.</translation>
+    </message>
+    <message>
+        <source>The line is copied: paste it into %1.</source>
+        <translation>Wiersz skopiowano: wklej go do %1.</translation>
+    </message>
+    <message>
+        <source>%1 switches between dark and light. Kept in %2.</source>
+        <translation>%1 przełącza między ciemnym a jasnym. Przechowywany w: %2.</translation>
+    </message>
+    <message>
+        <source>No shortcut is set. It would be kept in %1.</source>
+        <translation>Nie ustawiono skrótu. Byłby przechowywany w: %1.</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Nagraj skrót</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchHooks</name>
+    <message>
+        <source>The hook %1 ended with status %2.</source>
+        <translation>Hook %1 zakończył się ze stanem %2.</translation>
+    </message>
+    <message>
+        <source>The hook %1 was ended by signal %2 (%3).</source>
+        <translation>Hook %1 został zakończony sygnałem %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The hook %1 did not finish within %2 seconds and was ended.</source>
+        <translation>Hook %1 nie skończył się w ciągu %2 sekund i został zakończony.</translation>
+    </message>
+    <message>
+        <source>The hook %1 could not be started (%2).</source>
+        <translation>Nie można uruchomić hooka %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Its last line: %1</source>
+        <translation>Jego ostatni wiersz: %1</translation>
+    </message>
+    <message>
+        <source>A hook failed</source>
+        <translation>Hook zakończył się błędem</translation>
+    </message>
+    <message>
+        <source>A hook was not run</source>
+        <translation>Hook nie został uruchomiony</translation>
+    </message>
+    <message>
+        <source>The hooks folder %1 %2, so none of its hooks were run.</source>
+        <translation>Folder hooków %1 %2, więc nie uruchomiono żadnego z jego hooków.</translation>
+    </message>
+    <message>
+        <source>%1 %2, so it was not run: a hook must be a file you own that no one else can change.</source>
+        <translation>%1 %2, więc nie został uruchomiony: hook musi być twoim plikiem, którego nikt inny nie może zmienić.</translation>
+    </message>
+</context>
+<context>
     <name>UserDefaults</name>
     <message>
         <source>Your settings were damaged</source>
@@ -742,6 +1094,29 @@ Włącz je w preferencjach.</translation>
     <message>
         <source>%1 %2. The change is kept for this session only.</source>
         <translation>%1 %2. Zmiana obowiązuje tylko w tej sesji.</translation>
+    </message>
+</context>
+<context>
+    <name>XfceShortcut</name>
+    <message>
+        <source>Xfce&apos;s window manager (%1)</source>
+        <translation>menedżer okien Xfce (%1)</translation>
+    </message>
+    <message>
+        <source>Xfce&apos;s shortcut for “%1”</source>
+        <translation>skrót Xfce dla „%1”</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3)</source>
+        <translation>%1 uruchamia %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>skrót został usunięty (%1)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>nie ustawiono żadnego skrótu Lumenswap (%1)</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,61 @@
         <source>User Guide</source>
         <translation>Guia do usuário</translation>
     </message>
+    <message>
+        <source>Application icon</source>
+        <translation>Ícone do aplicativo</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Compilação</translation>
+    </message>
+    <message>
+        <source>Opens the user guide</source>
+        <translation>Abre o guia do usuário</translation>
+    </message>
+</context>
+<context>
+    <name>Accelerator</name>
+    <message>
+        <source>no keys given</source>
+        <translation>nenhuma tecla informada</translation>
+    </message>
+    <message>
+        <source>the keys are longer than any shortcut (%1 characters at most)</source>
+        <translation>as teclas são mais longas que qualquer atalho (no máximo %1 caracteres)</translation>
+    </message>
+    <message>
+        <source>the keys hold a character that is not a plain letter, digit or sign (spaces are not allowed either)</source>
+        <translation>as teclas contêm um caractere que não é letra, dígito ou sinal simples (espaços também não são permitidos)</translation>
+    </message>
+    <message>
+        <source>a modifier is not closed with &apos;&gt;&apos;</source>
+        <translation>um modificador não está fechado com “&gt;”</translation>
+    </message>
+    <message>
+        <source>unknown modifier &lt;%1&gt; (use &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; or &lt;Shift&gt;)</source>
+        <translation>modificador &lt;%1&gt; desconhecido (use &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; ou &lt;Shift&gt;)</translation>
+    </message>
+    <message>
+        <source>the modifier &lt;%1&gt; is given twice</source>
+        <translation>o modificador &lt;%1&gt; foi informado duas vezes</translation>
+    </message>
+    <message>
+        <source>modifiers without a key</source>
+        <translation>modificadores sem tecla</translation>
+    </message>
+    <message>
+        <source>modifiers go before the key, each in &lt;&gt;</source>
+        <translation>os modificadores vêm antes da tecla, cada um entre &lt;&gt;</translation>
+    </message>
+    <message>
+        <source>unknown key “%1” (a letter, a digit, F1 to F24, or a key name such as Return, space, Page_Up, minus)</source>
+        <translation>tecla “%1” desconhecida (uma letra, um dígito, F1 a F24 ou um nome de tecla como Return, space, Page_Up, minus)</translation>
+    </message>
+    <message>
+        <source>the key %1 needs &lt;Super&gt;, &lt;Control&gt; or &lt;Alt&gt;, or it could no longer be typed</source>
+        <translation>a tecla %1 precisa de &lt;Super&gt;, &lt;Control&gt; ou &lt;Alt&gt;, senão não poderia mais ser digitada</translation>
+    </message>
 </context>
 <context>
     <name>Alert</name>
@@ -33,6 +88,18 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -221,6 +288,96 @@ Execute “lumenswap --diagnose” para ver o que cada parte do ambiente informa
         <source>Try &apos;lumenswap --help&apos;.</source>
         <translation>Tente “lumenswap --help”.</translation>
     </message>
+    <message>
+        <source>[KEYS] Set the desktop&apos;s global shortcut for --toggle to KEYS (e.g. &apos;&lt;Super&gt;d&apos;), remove it with &apos;none&apos;, or alone print what is set and where.</source>
+        <translation>[TECLAS] Define o atalho global da área de trabalho para --toggle como TECLAS (ex.: &apos;&lt;Super&gt;d&apos;), remove-o com &apos;none&apos; ou, sozinho, mostra o que está definido e onde.</translation>
+    </message>
+    <message>
+        <source>the session bus (%1) stopped answering while this command connected to it; nothing was done</source>
+        <translation>o barramento de sessão (%1) parou de responder enquanto este comando se conectava; nada foi feito</translation>
+    </message>
+    <message>
+        <source>%1; switching here instead</source>
+        <translation>%1; alternando aqui em vez disso</translation>
+    </message>
+    <message>
+        <source>this desktop (%1) has no shortcut settings Lumenswap knows; add a shortcut that runs &apos;%2&apos; in its keyboard settings</source>
+        <translation>esta área de trabalho (%1) não tem configurações de atalho que o Lumenswap conheça; adicione nas configurações de teclado um atalho que execute &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a shortcut: %2</source>
+        <translation>&apos;%1&apos; não é um atalho: %2</translation>
+    </message>
+    <message>
+        <source>nothing was changed</source>
+        <translation>nada foi alterado</translation>
+    </message>
+    <message>
+        <source>add this line to it:</source>
+        <translation>adicione esta linha:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigLineShortcut</name>
+    <message>
+        <source>remove the line that runs %1 from %2</source>
+        <translation>remova de %2 a linha que executa %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomListShortcut</name>
+    <message>
+        <source>GNOME&apos;s window manager</source>
+        <translation>o gerenciador de janelas do GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME Shell</source>
+        <translation>GNOME Shell</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s media keys</source>
+        <translation>as teclas de mídia do GNOME</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s window manager</source>
+        <translation>o gerenciador de janelas do Cinnamon</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s media keys</source>
+        <translation>as teclas de mídia do Cinnamon</translation>
+    </message>
+    <message>
+        <source>Cinnamon</source>
+        <translation>Cinnamon</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s window manager</source>
+        <translation>o gerenciador de janelas do MATE</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s media keys</source>
+        <translation>as teclas de mídia do MATE</translation>
+    </message>
+    <message>
+        <source>%1&apos;s custom shortcut “%2” (runs %3)</source>
+        <translation>o atalho personalizado “%2” do %1 (executa %3)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s key “%2” (%3)</source>
+        <translation>a tecla “%2” de %1 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3, %4)</source>
+        <translation>%1 executa %2 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>nenhum atalho do Lumenswap estava definido (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>o atalho foi removido (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -245,6 +402,13 @@ Execute “lumenswap --diagnose” para ver o que cada parte do ambiente informa
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>%1 is already taken by %2; choose other keys</source>
+        <translation>%1 já está em uso por %2; escolha outras teclas</translation>
+    </message>
+</context>
+<context>
     <name>GtkThemeAppearance</name>
     <message>
         <source>The GTK theme “%1” %2, so it was left as it is. Only the colour scheme that applications read through the portal was switched.</source>
@@ -257,6 +421,25 @@ Execute “lumenswap --diagnose” para ver o que cada parte do ambiente informa
     <message>
         <source>The appearance was switched in part</source>
         <translation>A aparência foi alternada só em parte</translation>
+    </message>
+</context>
+<context>
+    <name>KdeShortcut</name>
+    <message>
+        <source>KDE&apos;s shortcut “%1” of %2</source>
+        <translation>o atalho do KDE “%1” de %2</translation>
+    </message>
+    <message>
+        <source>%1 switches dark and light (%2)</source>
+        <translation>%1 alterna entre escuro e claro (%2)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>nenhum atalho do Lumenswap estava definido (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>o atalho foi removido (%1)</translation>
     </message>
 </context>
 <context>
@@ -450,6 +633,13 @@ Ative-o nas preferências.</translation>
     </message>
 </context>
 <context>
+    <name>MVPrefToolbarDelegate</name>
+    <message>
+        <source>Panels</source>
+        <translation>Painéis</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Switch Appearance Mode</source>
@@ -510,6 +700,10 @@ Ative-o nas preferências.</translation>
         <source>Quit Lumenswap</source>
         <translation>Sair do Lumenswap</translation>
     </message>
+    <message>
+        <source>Turns the desktop from dark to light appearance, or from light to dark</source>
+        <translation>Muda a área de trabalho da aparência escura para a clara, ou da clara para a escura</translation>
+    </message>
 </context>
 <context>
     <name>MyPrefToolbarDelegate</name>
@@ -520,6 +714,10 @@ Ative-o nas preferências.</translation>
     <message>
         <source>Schedule</source>
         <translation>Agendamento</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
     </message>
 </context>
 <context>
@@ -664,6 +862,86 @@ Ative-o nas preferências.</translation>
         <source>Why the schedule cannot run</source>
         <translation>Por que o agendamento não pode funcionar</translation>
     </message>
+    <message>
+        <source>Looks for a new release now</source>
+        <translation>Procura uma nova versão agora</translation>
+    </message>
+    <message>
+        <source>When the desktop switches between dark and light by itself</source>
+        <translation>Quando a área de trabalho alterna sozinha entre escuro e claro</translation>
+    </message>
+    <message>
+        <source>Hours and minutes, on a 24-hour clock</source>
+        <translation>Horas e minutos, no formato de 24 horas</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunset</source>
+        <translation>Um número negativo alterna antes do pôr do sol</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunrise</source>
+        <translation>Um número negativo alterna antes do nascer do sol</translation>
+    </message>
+    <message>
+        <source>Type the name of a city and choose it from the list</source>
+        <translation>Digite o nome de uma cidade e escolha-a na lista</translation>
+    </message>
+    <message>
+        <source>A negative number is south of the equator</source>
+        <translation>Um número negativo fica ao sul do equador</translation>
+    </message>
+    <message>
+        <source>A negative number is west of Greenwich</source>
+        <translation>Um número negativo fica a oeste de Greenwich</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s location service tells where you are</source>
+        <translation>O serviço de localização da área de trabalho informa onde você está</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>A keyboard shortcut switches between dark and light from anywhere, in every application.</source>
+        <translation>Um atalho de teclado alterna entre escuro e claro de qualquer lugar, em qualquer aplicativo.</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcut:</source>
+        <translation>A&amp;talho:</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Gravar atalho</translation>
+    </message>
+    <message>
+        <source>Shortcut; press to record new keys</source>
+        <translation>Atalho; pressione para gravar novas teclas</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut</source>
+        <translation>Remover o atalho</translation>
+    </message>
+    <message>
+        <source>The line to add to the config file</source>
+        <translation>A linha a adicionar ao arquivo de configuração</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the line</source>
+        <translation>Copiar a linha</translation>
+    </message>
+    <message>
+        <source>What the shortcut does and where it is kept</source>
+        <translation>O que o atalho faz e onde ele é guardado</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -718,6 +996,80 @@ Ative-o nas preferências.</translation>
     </message>
 </context>
 <context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>Lumenswap knows no shortcut settings of this desktop (%1): add a shortcut that runs “%2” in its keyboard settings.</source>
+        <translation>O Lumenswap não conhece as configurações de atalho desta área de trabalho (%1): adicione nas configurações de teclado um atalho que execute “%2”.</translation>
+    </message>
+    <message>
+        <source>Press the keys…</source>
+        <translation>Pressione as teclas…</translation>
+    </message>
+    <message>
+        <source>That key cannot be part of a shortcut.</source>
+        <translation>Essa tecla não pode fazer parte de um atalho.</translation>
+    </message>
+    <message>
+        <source>This desktop reads its keys only from your own config file, which Lumenswap does not write: add this line to %1, then reload the config.</source>
+        <translation>Esta área de trabalho lê as teclas apenas do seu próprio arquivo de configuração, que o Lumenswap não escreve: adicione esta linha a %1 e recarregue a configuração.</translation>
+    </message>
+    <message>
+        <source>The line is copied: paste it into %1.</source>
+        <translation>A linha foi copiada: cole-a em %1.</translation>
+    </message>
+    <message>
+        <source>%1 switches between dark and light. Kept in %2.</source>
+        <translation>%1 alterna entre escuro e claro. Guardado em %2.</translation>
+    </message>
+    <message>
+        <source>No shortcut is set. It would be kept in %1.</source>
+        <translation>Nenhum atalho definido. Ele seria guardado em %1.</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Gravar atalho</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchHooks</name>
+    <message>
+        <source>The hook %1 ended with status %2.</source>
+        <translation>O hook %1 terminou com o status %2.</translation>
+    </message>
+    <message>
+        <source>The hook %1 was ended by signal %2 (%3).</source>
+        <translation>O hook %1 foi encerrado pelo sinal %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The hook %1 did not finish within %2 seconds and was ended.</source>
+        <translation>O hook %1 não terminou em %2 segundos e foi encerrado.</translation>
+    </message>
+    <message>
+        <source>The hook %1 could not be started (%2).</source>
+        <translation>Não foi possível iniciar o hook %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Its last line: %1</source>
+        <translation>Sua última linha: %1</translation>
+    </message>
+    <message>
+        <source>A hook failed</source>
+        <translation>Um hook falhou</translation>
+    </message>
+    <message>
+        <source>A hook was not run</source>
+        <translation>Um hook não foi executado</translation>
+    </message>
+    <message>
+        <source>The hooks folder %1 %2, so none of its hooks were run.</source>
+        <translation>A pasta de hooks %1 %2, então nenhum de seus hooks foi executado.</translation>
+    </message>
+    <message>
+        <source>%1 %2, so it was not run: a hook must be a file you own that no one else can change.</source>
+        <translation>%1 %2, então não foi executado: um hook deve ser um arquivo seu que mais ninguém possa alterar.</translation>
+    </message>
+</context>
+<context>
     <name>UserDefaults</name>
     <message>
         <source>Your settings were damaged</source>
@@ -742,6 +1094,29 @@ Ative-o nas preferências.</translation>
     <message>
         <source>%1 %2. The change is kept for this session only.</source>
         <translation>%1 %2. A alteração vale apenas para esta sessão.</translation>
+    </message>
+</context>
+<context>
+    <name>XfceShortcut</name>
+    <message>
+        <source>Xfce&apos;s window manager (%1)</source>
+        <translation>o gerenciador de janelas do Xfce (%1)</translation>
+    </message>
+    <message>
+        <source>Xfce&apos;s shortcut for “%1”</source>
+        <translation>o atalho do Xfce para “%1”</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3)</source>
+        <translation>%1 executa %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>o atalho foi removido (%1)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>nenhum atalho do Lumenswap estava definido (%1)</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,61 @@
         <source>User Guide</source>
         <translation>用户指南</translation>
     </message>
+    <message>
+        <source>Application icon</source>
+        <translation>应用程序图标</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>构建</translation>
+    </message>
+    <message>
+        <source>Opens the user guide</source>
+        <translation>打开用户指南</translation>
+    </message>
+</context>
+<context>
+    <name>Accelerator</name>
+    <message>
+        <source>no keys given</source>
+        <translation>未给出按键</translation>
+    </message>
+    <message>
+        <source>the keys are longer than any shortcut (%1 characters at most)</source>
+        <translation>按键比任何快捷键都长 (最多 %1 个字符)</translation>
+    </message>
+    <message>
+        <source>the keys hold a character that is not a plain letter, digit or sign (spaces are not allowed either)</source>
+        <translation>按键中含有不是普通字母、数字或符号的字符 (也不允许空格)</translation>
+    </message>
+    <message>
+        <source>a modifier is not closed with &apos;&gt;&apos;</source>
+        <translation>修饰键没有以“&gt;”结束</translation>
+    </message>
+    <message>
+        <source>unknown modifier &lt;%1&gt; (use &lt;Super&gt;, &lt;Control&gt;, &lt;Alt&gt; or &lt;Shift&gt;)</source>
+        <translation>未知的修饰键 &lt;%1&gt; (请使用 &lt;Super&gt;、&lt;Control&gt;、&lt;Alt&gt; 或 &lt;Shift&gt;)</translation>
+    </message>
+    <message>
+        <source>the modifier &lt;%1&gt; is given twice</source>
+        <translation>修饰键 &lt;%1&gt; 出现了两次</translation>
+    </message>
+    <message>
+        <source>modifiers without a key</source>
+        <translation>只有修饰键，没有按键</translation>
+    </message>
+    <message>
+        <source>modifiers go before the key, each in &lt;&gt;</source>
+        <translation>修饰键应放在按键之前，每个用 &lt;&gt; 括起</translation>
+    </message>
+    <message>
+        <source>unknown key “%1” (a letter, a digit, F1 to F24, or a key name such as Return, space, Page_Up, minus)</source>
+        <translation>未知的按键“%1”(字母、数字、F1 到 F24，或 Return、space、Page_Up、minus 等按键名)</translation>
+    </message>
+    <message>
+        <source>the key %1 needs &lt;Super&gt;, &lt;Control&gt; or &lt;Alt&gt;, or it could no longer be typed</source>
+        <translation>按键 %1 需要 &lt;Super&gt;、&lt;Control&gt; 或 &lt;Alt&gt;，否则将无法再输入它</translation>
+    </message>
 </context>
 <context>
     <name>Alert</name>
@@ -33,6 +88,18 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -221,6 +288,96 @@ Run “lumenswap --diagnose” to see what each part of the desktop reports.</so
         <source>Try &apos;lumenswap --help&apos;.</source>
         <translation>请尝试“lumenswap --help”。</translation>
     </message>
+    <message>
+        <source>[KEYS] Set the desktop&apos;s global shortcut for --toggle to KEYS (e.g. &apos;&lt;Super&gt;d&apos;), remove it with &apos;none&apos;, or alone print what is set and where.</source>
+        <translation>[按键] 将桌面上 --toggle 的全局快捷键设为 按键(如 &apos;&lt;Super&gt;d&apos;)，用 &apos;none&apos; 删除，单独使用时显示设置了什么以及在哪里。</translation>
+    </message>
+    <message>
+        <source>the session bus (%1) stopped answering while this command connected to it; nothing was done</source>
+        <translation>此命令连接会话总线 (%1) 时它停止了响应；未做任何操作</translation>
+    </message>
+    <message>
+        <source>%1; switching here instead</source>
+        <translation>%1；改为在此处切换</translation>
+    </message>
+    <message>
+        <source>this desktop (%1) has no shortcut settings Lumenswap knows; add a shortcut that runs &apos;%2&apos; in its keyboard settings</source>
+        <translation>Lumenswap 不认识此桌面 (%1) 的快捷键设置；请在其键盘设置中添加运行 &apos;%2&apos; 的快捷键</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a shortcut: %2</source>
+        <translation>&apos;%1&apos; 不是快捷键：%2</translation>
+    </message>
+    <message>
+        <source>nothing was changed</source>
+        <translation>未做任何更改</translation>
+    </message>
+    <message>
+        <source>add this line to it:</source>
+        <translation>请添加这一行：</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigLineShortcut</name>
+    <message>
+        <source>remove the line that runs %1 from %2</source>
+        <translation>从 %2 中删除运行 %1 的那一行</translation>
+    </message>
+</context>
+<context>
+    <name>CustomListShortcut</name>
+    <message>
+        <source>GNOME&apos;s window manager</source>
+        <translation>GNOME 的窗口管理器</translation>
+    </message>
+    <message>
+        <source>GNOME Shell</source>
+        <translation>GNOME Shell</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s media keys</source>
+        <translation>GNOME 的媒体键</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s window manager</source>
+        <translation>Cinnamon 的窗口管理器</translation>
+    </message>
+    <message>
+        <source>Cinnamon&apos;s media keys</source>
+        <translation>Cinnamon 的媒体键</translation>
+    </message>
+    <message>
+        <source>Cinnamon</source>
+        <translation>Cinnamon</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s window manager</source>
+        <translation>MATE 的窗口管理器</translation>
+    </message>
+    <message>
+        <source>MATE&apos;s media keys</source>
+        <translation>MATE 的媒体键</translation>
+    </message>
+    <message>
+        <source>%1&apos;s custom shortcut “%2” (runs %3)</source>
+        <translation>%1 的自定义快捷键“%2”(运行 %3)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s key “%2” (%3)</source>
+        <translation>%1 的按键“%2”(%3)</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3, %4)</source>
+        <translation>%1 运行 %2 (%3，%4)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>未设置 Lumenswap 的快捷键 (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>已删除快捷键 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -245,6 +402,13 @@ Run “lumenswap --diagnose” to see what each part of the desktop reports.</so
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>%1 is already taken by %2; choose other keys</source>
+        <translation>%1 已被 %2 占用；请选择其他按键</translation>
+    </message>
+</context>
+<context>
     <name>GtkThemeAppearance</name>
     <message>
         <source>The GTK theme “%1” %2, so it was left as it is. Only the colour scheme that applications read through the portal was switched.</source>
@@ -257,6 +421,25 @@ Run “lumenswap --diagnose” to see what each part of the desktop reports.</so
     <message>
         <source>The appearance was switched in part</source>
         <translation>外观只切换了一部分</translation>
+    </message>
+</context>
+<context>
+    <name>KdeShortcut</name>
+    <message>
+        <source>KDE&apos;s shortcut “%1” of %2</source>
+        <translation>%2 的 KDE 快捷键“%1”</translation>
+    </message>
+    <message>
+        <source>%1 switches dark and light (%2)</source>
+        <translation>%1 在深色与浅色之间切换 (%2)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>未设置 Lumenswap 的快捷键 (%1)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>已删除快捷键 (%1)</translation>
     </message>
 </context>
 <context>
@@ -450,6 +633,13 @@ Use the Preference Dialog to enable this feature.</source>
     </message>
 </context>
 <context>
+    <name>MVPrefToolbarDelegate</name>
+    <message>
+        <source>Panels</source>
+        <translation>面板</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Switch Appearance Mode</source>
@@ -510,6 +700,10 @@ Use the Preference Dialog to enable this feature.</source>
         <source>Quit Lumenswap</source>
         <translation>退出 Lumenswap</translation>
     </message>
+    <message>
+        <source>Turns the desktop from dark to light appearance, or from light to dark</source>
+        <translation>将桌面从深色外观切换为浅色，或从浅色切换为深色</translation>
+    </message>
 </context>
 <context>
     <name>MyPrefToolbarDelegate</name>
@@ -520,6 +714,10 @@ Use the Preference Dialog to enable this feature.</source>
     <message>
         <source>Schedule</source>
         <translation>计划</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
     </message>
 </context>
 <context>
@@ -664,6 +862,86 @@ Use the Preference Dialog to enable this feature.</source>
         <source>Why the schedule cannot run</source>
         <translation>计划无法运行的原因</translation>
     </message>
+    <message>
+        <source>Looks for a new release now</source>
+        <translation>立即检查新版本</translation>
+    </message>
+    <message>
+        <source>When the desktop switches between dark and light by itself</source>
+        <translation>桌面何时自动在深色与浅色之间切换</translation>
+    </message>
+    <message>
+        <source>Hours and minutes, on a 24-hour clock</source>
+        <translation>24 小时制的小时和分钟</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunset</source>
+        <translation>负数表示在日落前切换</translation>
+    </message>
+    <message>
+        <source>A negative number switches before sunrise</source>
+        <translation>负数表示在日出前切换</translation>
+    </message>
+    <message>
+        <source>Type the name of a city and choose it from the list</source>
+        <translation>输入城市名称并从列表中选择</translation>
+    </message>
+    <message>
+        <source>A negative number is south of the equator</source>
+        <translation>负数表示赤道以南</translation>
+    </message>
+    <message>
+        <source>A negative number is west of Greenwich</source>
+        <translation>负数表示格林尼治以西</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s location service tells where you are</source>
+        <translation>桌面的定位服务会确定您的位置</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>A keyboard shortcut switches between dark and light from anywhere, in every application.</source>
+        <translation>键盘快捷键可在任何位置、任何应用程序中切换深色与浅色。</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcut:</source>
+        <translation>快捷键(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>录制快捷键</translation>
+    </message>
+    <message>
+        <source>Shortcut; press to record new keys</source>
+        <translation>快捷键；按下以录制新的按键</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>删除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut</source>
+        <translation>删除快捷键</translation>
+    </message>
+    <message>
+        <source>The line to add to the config file</source>
+        <translation>要添加到配置文件中的行</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy the line</source>
+        <translation>复制该行</translation>
+    </message>
+    <message>
+        <source>What the shortcut does and where it is kept</source>
+        <translation>快捷键的作用及其保存位置</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -718,6 +996,80 @@ Use the Preference Dialog to enable this feature.</source>
     </message>
 </context>
 <context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>Lumenswap knows no shortcut settings of this desktop (%1): add a shortcut that runs “%2” in its keyboard settings.</source>
+        <translation>Lumenswap 不认识此桌面 (%1) 的快捷键设置：请在其键盘设置中添加运行“%2”的快捷键。</translation>
+    </message>
+    <message>
+        <source>Press the keys…</source>
+        <translation>请按下按键…</translation>
+    </message>
+    <message>
+        <source>That key cannot be part of a shortcut.</source>
+        <translation>该按键不能作为快捷键的一部分。</translation>
+    </message>
+    <message>
+        <source>This desktop reads its keys only from your own config file, which Lumenswap does not write: add this line to %1, then reload the config.</source>
+        <translation>此桌面只从您自己的配置文件读取按键，Lumenswap 不会写入该文件：请将这一行添加到 %1，然后重新加载配置。</translation>
+    </message>
+    <message>
+        <source>The line is copied: paste it into %1.</source>
+        <translation>已复制该行：请将其粘贴到 %1。</translation>
+    </message>
+    <message>
+        <source>%1 switches between dark and light. Kept in %2.</source>
+        <translation>%1 在深色与浅色之间切换。保存在 %2。</translation>
+    </message>
+    <message>
+        <source>No shortcut is set. It would be kept in %1.</source>
+        <translation>未设置快捷键。它将保存在 %1。</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>录制快捷键</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchHooks</name>
+    <message>
+        <source>The hook %1 ended with status %2.</source>
+        <translation>钩子 %1 以状态 %2 结束。</translation>
+    </message>
+    <message>
+        <source>The hook %1 was ended by signal %2 (%3).</source>
+        <translation>钩子 %1 被信号 %2 终止 (%3)。</translation>
+    </message>
+    <message>
+        <source>The hook %1 did not finish within %2 seconds and was ended.</source>
+        <translation>钩子 %1 未在 %2 秒内完成，已被终止。</translation>
+    </message>
+    <message>
+        <source>The hook %1 could not be started (%2).</source>
+        <translation>无法启动钩子 %1 (%2)。</translation>
+    </message>
+    <message>
+        <source>Its last line: %1</source>
+        <translation>其最后一行：%1</translation>
+    </message>
+    <message>
+        <source>A hook failed</source>
+        <translation>钩子运行失败</translation>
+    </message>
+    <message>
+        <source>A hook was not run</source>
+        <translation>钩子未运行</translation>
+    </message>
+    <message>
+        <source>The hooks folder %1 %2, so none of its hooks were run.</source>
+        <translation>钩子文件夹 %1 %2，因此其中的钩子都未运行。</translation>
+    </message>
+    <message>
+        <source>%1 %2, so it was not run: a hook must be a file you own that no one else can change.</source>
+        <translation>%1 %2，因此未运行：钩子必须是属于您且他人无法更改的文件。</translation>
+    </message>
+</context>
+<context>
     <name>UserDefaults</name>
     <message>
         <source>Your settings were damaged</source>
@@ -742,6 +1094,29 @@ Use the Preference Dialog to enable this feature.</source>
     <message>
         <source>%1 %2. The change is kept for this session only.</source>
         <translation>%1 %2。此更改仅在本次会话中有效。</translation>
+    </message>
+</context>
+<context>
+    <name>XfceShortcut</name>
+    <message>
+        <source>Xfce&apos;s window manager (%1)</source>
+        <translation>Xfce 的窗口管理器 (%1)</translation>
+    </message>
+    <message>
+        <source>Xfce&apos;s shortcut for “%1”</source>
+        <translation>Xfce 中“%1”的快捷键</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 (%3)</source>
+        <translation>%1 运行 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the shortcut was removed (%1)</source>
+        <translation>已删除快捷键 (%1)</translation>
+    </message>
+    <message>
+        <source>no shortcut of Lumenswap was set (%1)</source>
+        <translation>未设置 Lumenswap 的快捷键 (%1)</translation>
     </message>
 </context>
 </TS>
