@@ -1,5 +1,7 @@
 #include "app/SchedulePanel.h"
 
+#include "app/PanelControls.h"
+
 #include "app/AutomaticLocation.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/UserDefaults.h"
@@ -90,20 +92,11 @@ QString sentence(QString text) {
     return text.endsWith(u'.') ? text : text + u'.';
 }
 
-template <typename Control>
-Control* control(QWidget* window, const char* name, QStringList& missing) {
-    auto* found = window->findChild<Control*>(QString::fromLatin1(name));
-    if (!found) {
-        missing.append(QString::fromLatin1(name));
-    }
-    return found;
-}
-
 QList<QWidget*> group(QWidget* window, std::initializer_list<const char*> names,
                       QStringList& missing) {
     QList<QWidget*> widgets;
     for (const char* name : names) {
-        if (QWidget* widget = control<QWidget>(window, name, missing)) {
+        if (QWidget* widget = panelControl<QWidget>(window, name, missing)) {
             widgets.append(widget);
         }
     }
@@ -134,21 +127,21 @@ SchedulePanel::SchedulePanel(QWidget* window, ZoneTable zones)
 SchedulePanel::~SchedulePanel() = default;
 
 bool SchedulePanel::findControls(QWidget* window, QStringList& missing) {
-    m_page = control<QWidget>(window, "schedulePanel", missing);
-    m_mode = control<QComboBox>(window, "modeComboBox", missing);
-    m_darkTime = control<QTimeEdit>(window, "darkTimeEdit", missing);
-    m_lightTime = control<QTimeEdit>(window, "lightTimeEdit", missing);
-    m_darkOffset = control<QSpinBox>(window, "darkOffsetSpinBox", missing);
-    m_lightOffset = control<QSpinBox>(window, "lightOffsetSpinBox", missing);
-    m_zoneChoice = control<QRadioButton>(window, "zoneRadioButton", missing);
-    m_placeChoice = control<QRadioButton>(window, "placeRadioButton", missing);
-    m_place = control<QComboBox>(window, "placeComboBox", missing);
-    m_coordinatesChoice = control<QRadioButton>(window, "coordinatesRadioButton", missing);
-    m_automaticChoice = control<QRadioButton>(window, "automaticRadioButton", missing);
-    m_latitude = control<QDoubleSpinBox>(window, "latitudeSpinBox", missing);
-    m_longitude = control<QDoubleSpinBox>(window, "longitudeSpinBox", missing);
-    m_status = control<QLabel>(window, "scheduleStatusLabel", missing);
-    m_problem = control<QLabel>(window, "scheduleProblemLabel", missing);
+    m_page = panelControl<QWidget>(window, "schedulePanel", missing);
+    m_mode = panelControl<QComboBox>(window, "modeComboBox", missing);
+    m_darkTime = panelControl<QTimeEdit>(window, "darkTimeEdit", missing);
+    m_lightTime = panelControl<QTimeEdit>(window, "lightTimeEdit", missing);
+    m_darkOffset = panelControl<QSpinBox>(window, "darkOffsetSpinBox", missing);
+    m_lightOffset = panelControl<QSpinBox>(window, "lightOffsetSpinBox", missing);
+    m_zoneChoice = panelControl<QRadioButton>(window, "zoneRadioButton", missing);
+    m_placeChoice = panelControl<QRadioButton>(window, "placeRadioButton", missing);
+    m_place = panelControl<QComboBox>(window, "placeComboBox", missing);
+    m_coordinatesChoice = panelControl<QRadioButton>(window, "coordinatesRadioButton", missing);
+    m_automaticChoice = panelControl<QRadioButton>(window, "automaticRadioButton", missing);
+    m_latitude = panelControl<QDoubleSpinBox>(window, "latitudeSpinBox", missing);
+    m_longitude = panelControl<QDoubleSpinBox>(window, "longitudeSpinBox", missing);
+    m_status = panelControl<QLabel>(window, "scheduleStatusLabel", missing);
+    m_problem = panelControl<QLabel>(window, "scheduleProblemLabel", missing);
     m_fixedTimesGroup = group(
         window, {"darkTimeLabel", "darkTimeEdit", "lightTimeLabel", "lightTimeEdit"}, missing);
     m_sunGroup =

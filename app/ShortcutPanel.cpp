@@ -1,5 +1,7 @@
 #include "app/ShortcutPanel.h"
 
+#include "app/PanelControls.h"
+
 #include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,15 +13,6 @@
 #include <QThreadPool>
 
 namespace {
-
-template <typename Control>
-Control* control(QWidget* window, const char* name, QStringList& missing) {
-    auto* found = window->findChild<Control*>(QString::fromLatin1(name));
-    if (!found) {
-        missing.append(QString::fromLatin1(name));
-    }
-    return found;
-}
 
 QString sentence(QString text) {
     if (!text.isEmpty()) {
@@ -88,11 +81,11 @@ ShortcutPanel::ShortcutPanel(QWidget* window, Mechanism mechanism)
     : QObject(window), m_mechanism(std::move(mechanism)) {}
 
 bool ShortcutPanel::findControls(QWidget* window, QStringList& missing) {
-    m_record = control<QPushButton>(window, "shortcutRecordButton", missing);
-    m_remove = control<QPushButton>(window, "shortcutRemoveButton", missing);
-    m_line = control<QLineEdit>(window, "shortcutLineEdit", missing);
-    m_copy = control<QPushButton>(window, "shortcutCopyButton", missing);
-    m_status = control<QLabel>(window, "shortcutStatusLabel", missing);
+    m_record = panelControl<QPushButton>(window, "shortcutRecordButton", missing);
+    m_remove = panelControl<QPushButton>(window, "shortcutRemoveButton", missing);
+    m_line = panelControl<QLineEdit>(window, "shortcutLineEdit", missing);
+    m_copy = panelControl<QPushButton>(window, "shortcutCopyButton", missing);
+    m_status = panelControl<QLabel>(window, "shortcutStatusLabel", missing);
     return missing.isEmpty();
 }
 

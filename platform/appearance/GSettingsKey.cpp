@@ -14,17 +14,6 @@ const GioLibrary& gio() {
     return *GioLibrary::get();
 }
 
-struct SchemaUnref {
-    void operator()(GSettingsSchema* schema) const { gio().g_settings_schema_unref(schema); }
-};
-using Schema = std::unique_ptr<GSettingsSchema, SchemaUnref>;
-
-// The installed schema, or null; the source is NULL when no schema folder exists at all.
-Schema lookupSchema(const char* schemaId) {
-    GSettingsSchemaSource* source = gio().g_settings_schema_source_get_default();
-    return Schema(source ? gio().g_settings_schema_source_lookup(source, schemaId, TRUE) : nullptr);
-}
-
 }  // namespace
 
 void GSettingsKey::Unref::operator()(GSettings* settings) const {
@@ -40,7 +29,7 @@ std::optional<GSettingsKey> GSettingsKey::open(const char* schemaId, const char*
         std::call_once(once, [] { qWarning("%s", qPrintable(GioLibrary::errorString())); });
         return std::nullopt;
     }
-    const Schema schema = lookupSchema(schemaId);
+    const GSettingsSchemaRef schema = lookupInstalledSchema(schemaId);
     if (!schema || !gio().g_settings_schema_has_key(schema.get(), key)) {
         return std::nullopt;
     }
@@ -149,7 +138,7 @@ bool GSettingsKey::writeAll(const std::vector<std::pair<GSettingsKey*, QString>>
     const char* changeSetSchema = nullptr;
     for (const auto& [key, value] : writes) {
         if (!changeSetSchema || std::strcmp(changeSetSchema, key->m_schemaId) != 0) {
-            const Schema schema = lookupSchema(key->m_schemaId);
+            const GSettingsSchemaRef schema = lookupInstalledSchema(key->m_schemaId);
             if (!schema) {
                 *failed = key->name();
                 return false;

@@ -54,3 +54,17 @@ const GioLibrary* GioLibrary::get() {
 QString GioLibrary::errorString() {
     return loaded().complete ? QString() : loaded().library.errorString();
 }
+
+void GSettingsSchemaUnref::operator()(GSettingsSchema* schema) const {
+    GioLibrary::get()->g_settings_schema_unref(schema);
+}
+
+GSettingsSchemaRef lookupInstalledSchema(const char* schemaId) {
+    const GioLibrary* gio = GioLibrary::get();
+    if (!gio) {
+        return nullptr;
+    }
+    GSettingsSchemaSource* source = gio->g_settings_schema_source_get_default();
+    return GSettingsSchemaRef(source ? gio->g_settings_schema_source_lookup(source, schemaId, TRUE)
+                                     : nullptr);
+}

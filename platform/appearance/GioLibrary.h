@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // The GIO and GObject functions the GSettings keys use, from libgio-2.0.so.0 opened on first
 // use (with libgobject, libgmodule, libmount and the rest of its chain), so desktops that
 // never read a GSettings key do not map them at start.
@@ -48,3 +50,12 @@ struct GioLibrary {
     static const GioLibrary* get();
     static QString errorString();
 };
+
+// An installed schema, released through the library.
+struct GSettingsSchemaUnref {
+    void operator()(GSettingsSchema* schema) const;
+};
+using GSettingsSchemaRef = std::unique_ptr<GSettingsSchema, GSettingsSchemaUnref>;
+// The installed schema of that id, or null: also when the library cannot be had or no schema
+// folder exists at all (the default source is then NULL).
+GSettingsSchemaRef lookupInstalledSchema(const char* schemaId);

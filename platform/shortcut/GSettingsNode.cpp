@@ -12,19 +12,6 @@ const GioLibrary& gio() {
     return *GioLibrary::get();
 }
 
-struct SchemaUnref {
-    void operator()(GSettingsSchema* schema) const { gio().g_settings_schema_unref(schema); }
-};
-using Schema = std::unique_ptr<GSettingsSchema, SchemaUnref>;
-
-Schema lookupSchema(const char* schemaId) {
-    if (!GioLibrary::get()) {
-        return nullptr;
-    }
-    GSettingsSchemaSource* source = gio().g_settings_schema_source_get_default();
-    return Schema(source ? gio().g_settings_schema_source_lookup(source, schemaId, TRUE) : nullptr);
-}
-
 QStringList takeStrv(gchar** values) {
     QStringList list;
     for (gchar** value = values; value && *value; ++value) {
@@ -41,11 +28,11 @@ void GSettingsNode::Unref::operator()(GSettings* settings) const {
 }
 
 bool GSettingsNode::installed(const char* schemaId) {
-    return lookupSchema(schemaId) != nullptr;
+    return lookupInstalledSchema(schemaId) != nullptr;
 }
 
 std::optional<GSettingsNode> GSettingsNode::open(const char* schemaId, const QByteArray& path) {
-    const Schema schema = lookupSchema(schemaId);
+    const GSettingsSchemaRef schema = lookupInstalledSchema(schemaId);
     if (!schema) {
         return std::nullopt;
     }
@@ -63,12 +50,12 @@ std::optional<GSettingsNode> GSettingsNode::open(const char* schemaId, const QBy
 }
 
 QStringList GSettingsNode::keys() const {
-    const Schema schema = lookupSchema(m_schemaId.toLatin1().constData());
+    const GSettingsSchemaRef schema = lookupInstalledSchema(m_schemaId.toLatin1().constData());
     return schema ? takeStrv(gio().g_settings_schema_list_keys(schema.get())) : QStringList();
 }
 
 QByteArray GSettingsNode::typeOf(const QString& key) const {
-    const Schema schema = lookupSchema(m_schemaId.toLatin1().constData());
+    const GSettingsSchemaRef schema = lookupInstalledSchema(m_schemaId.toLatin1().constData());
     const QByteArray name = key.toUtf8();
     if (!schema || !gio().g_settings_schema_has_key(schema.get(), name.constData())) {
         return {};
