@@ -10,6 +10,7 @@
 
 #include "AppTestSupport.h"
 #include "app/DefaultsKeys.h"
+#include "support/StatusNotifierWatcherStandIn.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 
@@ -18,24 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The test's own tray: a StatusNotifierWatcher with a host, in a thread of its own, since the
-// application asks it from this thread and waits for the answer.
-class Watcher : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-public:
-    QStringList items() const { return {}; }
-    bool hostRegistered() const { return true; }
-    int protocolVersion() const { return 0; }
-
-public Q_SLOTS:
-    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString&) {}
-    Q_SCRIPTABLE void RegisterStatusNotifierHost(const QString&) {}
-};
 
 struct AlertSeen {
     int count = 0;
@@ -56,7 +39,7 @@ class TestFirstRun : public QObject {
     Q_OBJECT
 
     QThread m_thread;
-    Watcher m_watcher;
+    StatusNotifierWatcherStandIn m_watcher;
     QDBusConnection m_tray{QString()};
 
     static Alert::Responder answer(AlertSeen* seen, AppDelegate* delegate, bool tick) {

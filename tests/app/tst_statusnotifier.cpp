@@ -5,7 +5,6 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QProcess>
@@ -14,6 +13,8 @@
 #include "platform/instance/InstanceForwarding.h"
 #include "platform/desktop/LoginItems.h"
 #include "platform/storage/UserDefaults.h"
+#include "support/StatusNotifierWatcherStandIn.h"
+#include "support/DBusMenuLayout.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 
@@ -22,60 +23,6 @@
 #include <memory>
 
 namespace {
-
-// The test's own tray: a StatusNotifierWatcher that items register with, and a host.
-class Watcher : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-public:
-    QStringList items() const { return m_items; }
-    void forget() { m_items.clear(); }
-    bool hostRegistered() const { return true; }
-    int protocolVersion() const { return 0; }
-    // "service" or "service/path", as items register.
-    QString itemService() const {
-        return m_items.isEmpty() ? QString() : m_items.first().section(u'/', 0, 0);
-    }
-
-public Q_SLOTS:
-    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString& service) {
-        m_items << (service.startsWith(u'/') ? message().service() + service : service);
-        Q_EMIT StatusNotifierItemRegistered(service);
-    }
-    Q_SCRIPTABLE void RegisterStatusNotifierHost(const QString&) {}
-
-Q_SIGNALS:
-    Q_SCRIPTABLE void StatusNotifierItemRegistered(const QString& service);
-    Q_SCRIPTABLE void StatusNotifierHostRegistered();
-
-private:
-    QStringList m_items;
-};
-
-// One entry of a com.canonical.dbusmenu layout.
-struct MenuEntry {
-    int id = 0;
-    QVariantMap properties;
-    QList<MenuEntry> children;
-};
-
-MenuEntry readEntry(const QDBusArgument& argument) {
-    MenuEntry entry;
-    argument.beginStructure();
-    argument >> entry.id >> entry.properties;
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        QDBusVariant child;
-        argument >> child;
-        entry.children << readEntry(qvariant_cast<QDBusArgument>(child.variant()));
-    }
-    argument.endArray();
-    argument.endStructure();
-    return entry;
-}
 
 QString keyfileScheme() {
     QFile file(qEnvironmentVariable("XDG_CONFIG_HOME") +
@@ -112,7 +59,7 @@ class TestStatusNotifier : public QObject {
     QString m_display;
     std::unique_ptr<PrivateSessionBus> m_bus;
     QDBusConnection m_connection{QString()};
-    Watcher m_watcher;
+    StatusNotifierWatcherStandIn m_watcher;
     QProcess m_program;
     QString m_menuPath;
 
@@ -197,19 +144,19 @@ class TestStatusNotifier : public QObject {
         return qvariant_cast<QDBusVariant>(reply.arguments().value(0)).variant();
     }
 
-    MenuEntry layout() {
+    DBusMenuEntry layout() {
         const QDBusMessage reply = call(m_menuPath, QStringLiteral("com.canonical.dbusmenu"),
                                         QStringLiteral("GetLayout"), {0, -1, QStringList()});
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) {
             return {};
         }
-        return readEntry(qvariant_cast<QDBusArgument>(reply.arguments().at(1)));
+        return readDBusMenuEntry(qvariant_cast<QDBusArgument>(reply.arguments().at(1)));
     }
 
     // "label=mark" for the items that carry one: "Launch at Login=off,…".
     QString marks() {
         QStringList out;
-        for (const MenuEntry& entry : layout().children) {
+        for (const DBusMenuEntry& entry : layout().children) {
             const QString label = entry.properties.value(QStringLiteral("label")).toString();
             if (entry.properties.value(QStringLiteral("toggle-type")).toString() ==
                 QLatin1String("checkmark")) {
@@ -223,7 +170,7 @@ class TestStatusNotifier : public QObject {
     }
 
     int entryId(const QString& label) {
-        for (const MenuEntry& entry : layout().children) {
+        for (const DBusMenuEntry& entry : layout().children) {
             if (entry.properties.value(QStringLiteral("label")).toString() == label) {
                 return entry.id;
             }
@@ -329,7 +276,7 @@ private Q_SLOTS:
 
         // The menu's items as the interface file lays them out, separators included.
         QStringList labels;
-        for (const MenuEntry& entry : layout().children) {
+        for (const DBusMenuEntry& entry : layout().children) {
             labels << (entry.properties.value(QStringLiteral("type")) == QStringLiteral("separator")
                            ? QStringLiteral("-")
                            : entry.properties.value(QStringLiteral("label")).toString());
@@ -383,7 +330,7 @@ private Q_SLOTS:
         m_connection.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
         m_connection.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
         {
-            Watcher restarted;
+            StatusNotifierWatcherStandIn restarted;
             QVERIFY(m_connection.registerObject(
                 QStringLiteral("/StatusNotifierWatcher"), &restarted,
                 QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties));
@@ -407,7 +354,7 @@ private Q_SLOTS:
     void watcherThatComesLater() {
         m_connection.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
         m_connection.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
-        Watcher later;
+        StatusNotifierWatcherStandIn later;
         startProgram();
         QTRY_COMPARE_WITH_TIMEOUT(visibleWindows().size(), 1, 20000);
         QVERIFY(m_connection.registerObject(
@@ -474,7 +421,7 @@ private Q_SLOTS:
         m_menuPath = qvariant_cast<QDBusObjectPath>(itemProperty("Menu")).path();
         QVERIFY(!m_menuPath.isEmpty());
         QStringList labels;
-        for (const MenuEntry& entry : layout().children) {
+        for (const DBusMenuEntry& entry : layout().children) {
             labels << (entry.properties.value(QStringLiteral("type")) == QStringLiteral("separator")
                            ? QStringLiteral("-")
                            : entry.properties.value(QStringLiteral("label")).toString());

@@ -9,7 +9,6 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QMenu>
-#include <QMutex>
 #include <QThread>
 
 #include "platform/core/Bundle.h"
@@ -17,6 +16,8 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/StatusNotifierItem.h"
 #include "platform/ui/TrayIcon.h"
+#include "support/StatusNotifierWatcherStandIn.h"
+#include "support/DBusMenuLayout.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 
@@ -28,56 +29,6 @@ const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString kItem = QStringLiteral("org.kde.StatusNotifierItem");
 const QString kMenu = QStringLiteral("com.canonical.dbusmenu");
-
-// The panel's watcher, on a thread of its own: it answers while the item's side waits in a
-// blocking call, as the tray's probe does.
-class Watcher : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-public:
-    QStringList items() const {
-        QMutexLocker lock(&m_mutex);
-        return m_items;
-    }
-    bool hostRegistered() const { return true; }
-    int protocolVersion() const { return 0; }
-
-public Q_SLOTS:
-    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString& service) {
-        QMutexLocker lock(&m_mutex);
-        m_items << service;
-    }
-    Q_SCRIPTABLE void RegisterStatusNotifierHost(const QString&) {}
-
-private:
-    mutable QMutex m_mutex;
-    QStringList m_items;
-};
-
-struct Entry {
-    int id = 0;
-    QVariantMap properties;
-    QList<Entry> children;
-    QString label() const { return properties.value(QStringLiteral("label")).toString(); }
-};
-
-Entry readEntry(const QDBusArgument& argument) {
-    Entry entry;
-    argument.beginStructure();
-    argument >> entry.id >> entry.properties;
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        QDBusVariant child;
-        argument >> child;
-        entry.children << readEntry(qvariant_cast<QDBusArgument>(child.variant()));
-    }
-    argument.endArray();
-    argument.endStructure();
-    return entry;
-}
 
 // The glyph as the program draws it: one colour on transparency.
 QIcon maskImage() {
@@ -119,7 +70,7 @@ class TestStatusNotifierItem : public QObject {
     std::unique_ptr<PrivateSessionBus> m_bus;
     QDBusConnection m_panel{QString()};
     QThread m_watcherThread;
-    std::unique_ptr<Watcher> m_watcher;
+    std::unique_ptr<StatusNotifierWatcherStandIn> m_watcher;
     QMenu m_menu;
     std::unique_ptr<StatusItem> m_item;
     QList<QDBusMessage> m_signals;
@@ -129,7 +80,7 @@ class TestStatusNotifierItem : public QObject {
         if (m_watcher) {
             m_watcher.release()->deleteLater();
         }
-        m_watcher = std::make_unique<Watcher>();
+        m_watcher = std::make_unique<StatusNotifierWatcherStandIn>();
         m_watcher->moveToThread(&m_watcherThread);
         bool exported = false;
         QMetaObject::invokeMethod(
@@ -186,13 +137,13 @@ class TestStatusNotifierItem : public QObject {
         argument.endStructure();
         return {title, text};
     }
-    Entry layout() {
+    DBusMenuEntry layout() {
         const QDBusMessage reply = call(QLatin1String(StatusNotifierItem::menuPath), kMenu,
                                         QStringLiteral("GetLayout"), {0, -1, QStringList()});
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) {
             return {};
         }
-        return readEntry(qvariant_cast<QDBusArgument>(reply.arguments().at(1)));
+        return readDBusMenuEntry(qvariant_cast<QDBusArgument>(reply.arguments().at(1)));
     }
     int signalsNamed(const QString& name) const {
         return int(std::count_if(m_signals.begin(), m_signals.end(),
@@ -301,13 +252,13 @@ private Q_SLOTS:
     }
 
     void layoutMatchesTheMenu() {
-        const Entry root = layout();
+        const DBusMenuEntry root = layout();
         QCOMPARE(root.id, 0);
         QCOMPARE(root.properties.value(QStringLiteral("children-display")).toString(),
                  QStringLiteral("submenu"));
         QCOMPARE(root.children.size(), m_menu.actions().size());
         QStringList labels;
-        for (const Entry& entry : root.children) {
+        for (const DBusMenuEntry& entry : root.children) {
             labels << entry.label();
         }
         QCOMPARE(labels, (QStringList{"Switch _Appearance Mode", "", "Launch at Login",
@@ -334,7 +285,8 @@ private Q_SLOTS:
         const QDBusMessage shallow =
             call(QLatin1String(StatusNotifierItem::menuPath), kMenu, QStringLiteral("GetLayout"),
                  {0, 1, QStringList{QStringLiteral("label")}});
-        const Entry top = readEntry(qvariant_cast<QDBusArgument>(shallow.arguments().at(1)));
+        const DBusMenuEntry top =
+            readDBusMenuEntry(qvariant_cast<QDBusArgument>(shallow.arguments().at(1)));
         QCOMPARE(top.children.size(), root.children.size());
         QVERIFY(top.children[6].children.isEmpty());
         QCOMPARE(top.children[2].properties.keys(), QStringList{QStringLiteral("label")});
@@ -347,7 +299,7 @@ private Q_SLOTS:
 
     // A click triggers the action once the host is answered; what it changes is announced.
     void clickTriggersAndChangesAreAnnounced() {
-        const Entry root = layout();
+        const DBusMenuEntry root = layout();
         QAction* off = m_menu.actions().at(3);
         QSignalSpy triggered(off, &QAction::triggered);
         m_signals.clear();
@@ -396,7 +348,7 @@ private Q_SLOTS:
         m_signals.clear();
         QAction* added = m_menu.addAction(QStringLiteral("Added"));
         QTRY_COMPARE(signalsNamed(QStringLiteral("LayoutUpdated")), 1);
-        const Entry grown = layout();
+        const DBusMenuEntry grown = layout();
         QCOMPARE(grown.children.size(), root.children.size() + 1);
         QCOMPARE(grown.children.last().label(), QStringLiteral("Added"));
         QCOMPARE(grown.children[3].id, root.children[3].id);

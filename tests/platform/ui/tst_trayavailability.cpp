@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "platform/ui/TrayAvailability.h"
+#include "support/StatusNotifierWatcherStandIn.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestEnvironment.h"
 
@@ -21,17 +22,6 @@ namespace {
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 
-// A panel's StatusNotifierWatcher, in a thread of its own: it answers while the test's
-// thread waits in a blocking call, as the probe's calls are.
-class Watcher : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
-public:
-    std::atomic<bool> host{false};
-    bool hostRegistered() const { return host; }
-};
-
 }  // namespace
 
 // Whether the desktop has a tray, asked once or followed, and the bounded wait for one
@@ -43,11 +33,11 @@ class TestTrayAvailability : public QObject {
     std::unique_ptr<PrivateSessionBus> m_bus;
     QDBusConnection m_panel{QString()};
     QThread m_watcherThread;
-    Watcher m_watcher;
+    StatusNotifierWatcherStandIn m_watcher{false};
 
     // The object is exported from its own thread, where Qt makes its relay.
     void showWatcher(bool host) {
-        m_watcher.host = host;
+        m_watcher.setHostRegistered(host);
         bool exported = false;
         QMetaObject::invokeMethod(
             &m_watcher,
@@ -67,7 +57,7 @@ class TestTrayAvailability : public QObject {
     }
     // A host registers with the watcher, which says so.
     void registerHost() {
-        m_watcher.host = true;
+        m_watcher.setHostRegistered(true);
         QVERIFY(m_panel.send(QDBusMessage::createSignal(
             kWatcherPath, kWatcherService, QStringLiteral("StatusNotifierHostRegistered"))));
     }
@@ -146,7 +136,7 @@ private Q_SLOTS:
         QVERIFY(!state.hostRegistered);
         QVERIFY(!TrayAvailability::hasTray(state));
 
-        m_watcher.host = true;
+        m_watcher.setHostRegistered(true);
         state = TrayAvailability::probe();
         QVERIFY(state.watcher);
         QVERIFY(state.hostRegistered);
