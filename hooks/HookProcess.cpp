@@ -1,5 +1,6 @@
 #include "hooks/HookProcess.h"
 
+#include "platform/core/ChildProcess.h"
 #include "platform/core/Descriptor.h"
 
 #include <QDeadlineTimer>
@@ -30,15 +31,6 @@ constexpr int kCheckMs = 20;
 // Enough of the end of the output to hold its last line.
 constexpr qsizetype kTail = 4096;
 
-std::vector<char*> pointersTo(std::vector<QByteArray>& strings) {
-    std::vector<char*> pointers;
-    for (QByteArray& string : strings) {
-        pointers.push_back(string.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 std::vector<QByteArray> hookEnvironment(bool dark) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LUMENSWAP_APPEARANCE"),
@@ -53,37 +45,17 @@ std::vector<QByteArray> hookEnvironment(bool dark) {
 // Starts the hook in a group of its own (its pid is the group's id) with nothing of this
 // process but the pipe: no other descriptor, no blocked signal, no ignored one.
 int spawn(const QString& path, const QString& program, bool dark, int output, pid_t* pid) {
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    ChildProcess::Setup setup;
+    setup.output = output;
+    setup.errors = output;
+    setup.allSignalsDefault = true;
+    setup.closeOthers = true;
     // The same folder whichever way the switch came (the menu, a terminal).
-    const QByteArray home = QFile::encodeName(QDir::homePath());
     if (QDir(QDir::homePath()).exists()) {
-        posix_spawn_file_actions_addchdir_np(&actions, home.constData());
+        setup.directory = QFile::encodeName(QDir::homePath());
     }
-    sigset_t defaults;
-    sigfillset(&defaults);
-    sigset_t noneBlocked;
-    sigemptyset(&noneBlocked);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &noneBlocked);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(
-        &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    std::vector<QByteArray> arguments{QFile::encodeName(path)};
-    std::vector<char*> argv = pointersTo(arguments);
-    std::vector<QByteArray> environment = hookEnvironment(dark);
-    std::vector<char*> envp = pointersTo(environment);
-    const int result = ::posix_spawn(pid, QFile::encodeName(program).constData(), &actions,
-                                     &attributes, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    return result;
+    return ChildProcess::start(QFile::encodeName(program), {QFile::encodeName(path)},
+                               hookEnvironment(dark), setup, pid);
 }
 
 class Output {
@@ -140,8 +112,7 @@ bool hasExited(pid_t pid) {
 
 int reap(pid_t pid) {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    ChildProcess::reap(pid, &status, 0);
     return status;
 }
 

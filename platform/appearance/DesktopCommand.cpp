@@ -1,5 +1,6 @@
 #include "platform/appearance/DesktopCommand.h"
 
+#include "platform/core/ChildProcess.h"
 #include "platform/core/Descriptor.h"
 
 #include "platform/core/Notices.h"
@@ -99,59 +100,20 @@ std::vector<QByteArray> toolEnvironment() {
     return entries;
 }
 
-std::vector<char*> pointersTo(std::vector<QByteArray>& strings) {
-    std::vector<char*> pointers;
-    for (QByteArray& string : strings) {
-        pointers.push_back(string.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 // Starts the tool in a process group of its own (its pid is the group's id), with standard
 // input from /dev/null, its output into the pipes, the signals this program ignores back at
 // their defaults and none blocked. 0 or the error.
 int spawn(const QByteArray& path, std::vector<QByteArray> arguments, int out, int err, pid_t* pid) {
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGXFSZ);
-    sigaddset(&defaults, SIGPIPE);
-    sigset_t noneBlocked;
-    sigemptyset(&noneBlocked);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &noneBlocked);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(
-        &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    std::vector<char*> argv = pointersTo(arguments);
-    std::vector<QByteArray> environment = toolEnvironment();
-    std::vector<char*> envp = pointersTo(environment);
-    const int result =
-        ::posix_spawn(pid, path.constData(), &actions, &attributes, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    return result;
+    ChildProcess::Setup setup;
+    setup.output = out;
+    setup.errors = err;
+    return ChildProcess::start(path, std::move(arguments), toolEnvironment(), setup, pid);
 }
 
 // Ends whatever is left of the tool's group (its pid stays the group's id while any member
 // lives, so this reaches nothing else).
 void endGroup(pid_t group) {
     ::kill(-group, SIGKILL);
-}
-
-pid_t reap(pid_t pid, int* status, int options) {
-    pid_t reaped;
-    do {
-        reaped = ::waitpid(pid, status, options);
-    } while (reaped < 0 && errno == EINTR);
-    return reaped;
 }
 
 }  // namespace
@@ -225,7 +187,7 @@ std::optional<Output> run(const QString& program, const QStringList& arguments, 
         }
         out.drain();
         err.drain();
-        if (!exited && reap(pid, &status, WNOHANG) == pid) {
+        if (!exited && ChildProcess::reap(pid, &status, WNOHANG) == pid) {
             exited = true;
             // Whatever the tool left running goes with it; the pipes then reach their end.
             endGroup(pid);
@@ -233,7 +195,7 @@ std::optional<Output> run(const QString& program, const QStringList& arguments, 
     }
     if (!exited) {
         endGroup(pid);
-        reap(pid, &status, 0);
+        ChildProcess::reap(pid, &status, 0);
         return why(QStringLiteral("The desktop's tool %1 did not answer within %2 seconds.")
                        .arg(program, QString::number(timeout().count() / 1000.0)));
     }
