@@ -59,9 +59,27 @@ class TestStatusNotifier : public QObject {
     QString m_display;
     std::unique_ptr<PrivateSessionBus> m_bus;
     QDBusConnection m_connection{QString()};
+    // The tray answers from a thread of its own: the program asks it and waits for the
+    // answer, also while this thread waits in a call to the program or for its end.
+    QThread m_watcherThread;
     StatusNotifierWatcherStandIn m_watcher;
     QProcess m_program;
     QString m_menuPath;
+
+    void showWatcher(StatusNotifierWatcherStandIn* watcher) {
+        bool shown = false;
+        QMetaObject::invokeMethod(
+            watcher,
+            [&] {
+                shown =
+                    m_connection.registerObject(QStringLiteral("/StatusNotifierWatcher"), watcher,
+                                                QDBusConnection::ExportScriptableContents |
+                                                    QDBusConnection::ExportAllProperties) &&
+                    m_connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+            },
+            Qt::BlockingQueuedConnection);
+        QVERIFY(shown);
+    }
 
     QProcessEnvironment environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -231,18 +249,19 @@ private Q_SLOTS:
             QStringLiteral("org.freedesktop.Notifications")));
         UserDefaults::resetStandard();
         UserDefaults::standard().setBool(true, DefaultsKeys::alertSuppression);
+        m_watcher.moveToThread(&m_watcherThread);
+        m_watcherThread.start();
     }
 
     void cleanupTestCase() {
+        m_watcherThread.quit();
+        m_watcherThread.wait();
         m_xvfb.terminate();
         m_xvfb.waitForFinished();
     }
 
     void menuThroughDbusmenu() {
-        QVERIFY(m_connection.registerObject(
-            QStringLiteral("/StatusNotifierWatcher"), &m_watcher,
-            QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties));
-        QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        showWatcher(&m_watcher);
         QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierHost-1")));
         startProgram();
         QTRY_COMPARE_WITH_TIMEOUT(m_watcher.items().size(), 1, 20000);
@@ -330,19 +349,15 @@ private Q_SLOTS:
         m_connection.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
         m_connection.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
         {
-            StatusNotifierWatcherStandIn restarted;
-            QVERIFY(m_connection.registerObject(
-                QStringLiteral("/StatusNotifierWatcher"), &restarted,
-                QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties));
-            QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
-            QTRY_COMPARE_WITH_TIMEOUT(restarted.items(), m_watcher.items(), 20000);
+            auto* restarted = new StatusNotifierWatcherStandIn;
+            restarted->moveToThread(&m_watcherThread);
+            showWatcher(restarted);
+            QTRY_COMPARE_WITH_TIMEOUT(restarted->items(), m_watcher.items(), 20000);
             m_connection.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
             m_connection.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+            restarted->deleteLater();
         }
-        QVERIFY(m_connection.registerObject(
-            QStringLiteral("/StatusNotifierWatcher"), &m_watcher,
-            QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties));
-        QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        showWatcher(&m_watcher);
         QTRY_COMPARE_WITH_TIMEOUT(m_watcher.items().size(), 2, 20000);
         QCOMPARE(m_watcher.items().at(1), m_watcher.items().at(0));
 
@@ -354,15 +369,15 @@ private Q_SLOTS:
     void watcherThatComesLater() {
         m_connection.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
         m_connection.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
-        StatusNotifierWatcherStandIn later;
+        auto* later = new StatusNotifierWatcherStandIn;
+        later->moveToThread(&m_watcherThread);
         startProgram();
         QTRY_COMPARE_WITH_TIMEOUT(visibleWindows().size(), 1, 20000);
-        QVERIFY(m_connection.registerObject(
-            QStringLiteral("/StatusNotifierWatcher"), &later,
-            QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties));
-        QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
-        QTRY_COMPARE_WITH_TIMEOUT(later.items().size(), 1, 20000);
+        showWatcher(later);
+        QTRY_COMPARE_WITH_TIMEOUT(later->items().size(), 1, 20000);
         stopProgram();
+        m_connection.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+        later->deleteLater();
     }
 
     // On a desktop no backend drives and without GNOME's schema, a switch asked over D-Bus
@@ -411,10 +426,7 @@ private Q_SLOTS:
         m_connection.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
         m_connection.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
         m_watcher.forget();
-        QVERIFY(m_connection.registerObject(
-            QStringLiteral("/StatusNotifierWatcher"), &m_watcher,
-            QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties));
-        QVERIFY(m_connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        showWatcher(&m_watcher);
         QVERIFY(keyfileScheme() != QLatin1String("'prefer-dark'"));
         startProgram(QStringLiteral("GNOME"), false, QStringLiteral("de_DE.UTF-8"));
         QTRY_COMPARE_WITH_TIMEOUT(m_watcher.items().size(), 1, 20000);
